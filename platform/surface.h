@@ -2,6 +2,7 @@
 // Pixels are 0x00BBGGRR, the game's own colour values, so the raster
 // operations are plain bitwise operations on whole pixels.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
