@@ -20,10 +20,14 @@ extern const char* const kProgramVersion;
 // --- start-up and the main loop ---
 void Form1_Load();  // never returns; ends by throwing ProgramEnd
 void StartUp();     // Form1_Load without the call of RunGameLoop
+void ReadSettings();  // start-up steps 16 to 19
 [[noreturn]] void RunGameLoop();
 void RunRound();    // one round: set-up, frames, result screen
 void RunFrame();    // the 40 steps of one frame
 Flag WaitFrame(int32_t& ms);
+void CopyToZoom();     // frame step 25
+bool ZoomedView();     // ARCADE, or NORMAL in a maximised window
+void PresentWindow();  // shows the back buffer (and the zoom picture)
 extern uint32_t lastFrameEnd;
 
 // --- round set-up ---

@@ -1,0 +1,3 @@
+#include "characters/characters.h"
+
+void UpdateBeamLaser(int16_t, float, float, int16_t, Flag) {}

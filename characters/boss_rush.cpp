@@ -1,0 +1,5 @@
+#include "characters/characters.h"
+
+void RunBossRushStep() {}
+void UpdateBossRush() {}
+void UpdateRushPickups() {}

@@ -1,0 +1,5 @@
+#include "characters/characters.h"
+
+void UpdateBrummokTentacle(int16_t, float, float, Flag, Flag) {}
+Flag HitTestBrummokTentacles(float, float, Flag) { return kFalse; }
+void UpdateBrummokTipShots(Flag) {}

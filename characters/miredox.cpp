@@ -1,0 +1,5 @@
+#include "characters/characters.h"
+
+void UpdateMiredoxCover(float, float, Flag, Flag) {}
+Flag HitTestMiredoxCover(float, float, float, float) { return kFalse; }
+void UpdateMiredoxBombs(float, float, Flag) {}

@@ -1,0 +1,3 @@
+#include "characters/characters.h"
+
+void UpdateMissiles(int16_t) {}

@@ -1,0 +1,5 @@
+#include "characters/characters.h"
+
+void DrawPlayerShip() {}
+void DrawRespawnStreak() {}
+void DrawPlayerExplosion() {}

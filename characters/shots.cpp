@@ -1,0 +1,3 @@
+#include "characters/characters.h"
+
+void UpdateShotsAndRipples(int16_t) {}

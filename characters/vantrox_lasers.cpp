@@ -1,0 +1,3 @@
+#include "characters/characters.h"
+
+void UpdateVantroxLasers(float, float, Flag, Flag, Flag) {}

@@ -1,0 +1,112 @@
+// The settings file: where it lives, reading and writing one value, and
+// the conversions of what was read.
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/profile.h"
+#include "platform/system.h"
+#include "shell/shell.h"
+#include "shell/vbmath.h"
+
+Flag skipEmptyWrites = 0;
+
+namespace {
+
+std::string settingsFolder;  // chosen once at start-up
+
+std::string ConfigFallbackFolder() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg && *xdg == '/') return std::string(xdg) + "/zephrane";
+    const char* home = std::getenv("HOME");
+    if (home && *home == '/') return std::string(home) + "/.config/zephrane";
+    return "";
+}
+
+std::string Trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t"), b = s.find_last_not_of(" \t");
+    return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+}
+
+// The text as a number; false when it is not one.
+bool ParseNumber(const std::string& text, double& out) {
+    std::string t = Trim(text);
+    if (t.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    double v = std::strtod(t.c_str(), &end);
+    if (end == t.c_str() || *end != '\0' || errno == ERANGE || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+void ChooseSettingsFolder() {
+    const std::string& beside = plat::ProgramFolder();
+    if (plat::FolderWritable(beside)) {
+        settingsFolder = beside;
+        return;
+    }
+    // An installed game cannot write beside itself: keep the file in the
+    // user's config folder, starting from the one beside the program.
+    std::string folder = ConfigFallbackFolder();
+    if (folder.empty()) {
+        settingsFolder = beside;
+        return;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::string name = plat::ProgramName() + ".ini";
+    std::filesystem::path target = std::filesystem::path(folder) / name;
+    std::filesystem::path shipped = std::filesystem::path(beside) / name;
+    if (!std::filesystem::exists(target, ec) && std::filesystem::exists(shipped, ec))
+        std::filesystem::copy_file(shipped, target, ec);
+    settingsFolder = folder;
+}
+
+std::string SettingsFilePath(const std::string& fileName) {
+    std::string folder = settingsFolder.empty() ? plat::ProgramFolder() : settingsFolder;
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    if (!fileName.empty()) return folder + fileName + ".dat";
+    return folder + plat::ProgramName() + ".ini";
+}
+
+std::string ReadIniValue(const std::string& section, const std::string& key, const std::string& def,
+                         const std::string& fileName) {
+    return plat::GetProfileString(section, key, def, SettingsFilePath(fileName), 255);
+}
+
+void WriteIniValue(const std::string& section, const std::string& key, const std::string& value,
+                   const std::string& fileName) {
+    if (value.empty() && skipEmptyWrites == -1) return;
+    std::string path = SettingsFilePath(fileName);
+    std::string text = value;
+    // Blanks alone would be trimmed away on reading: quote them.
+    if (!Trim(key).empty() && Trim(value).empty()) text = "'" + value + "'";
+    if (!plat::WriteProfileString(section, key, text, path))
+        std::fprintf(stderr, "Zephrane: could not write %s=%s to %s\n", key.c_str(), text.c_str(), path.c_str());
+}
+
+int16_t IniNumber(const std::string& text, int16_t def, int16_t lo, int16_t hi) {
+    double v;
+    if (!ParseNumber(text, v)) return def;
+    double r = RoundEven(v);
+    if (r < lo || r > hi) return def;
+    return static_cast<int16_t>(r);
+}
+
+Flag IniFlag(const std::string& text, Flag def) {
+    double v;
+    if (!ParseNumber(text, v)) return def;
+    return v != 0 ? kTrue : kFalse;
+}
+
+std::string RecordKey(int kind) { return kind == 0 ? "HI" : "HI" + std::to_string(kind + 1); }
+
+std::string RecordSection(int mode) {
+    return mode == 0 ? "ZEPHRANE" : "ZEPHRANE(" + g.playModeName(mode) + ")";
+}

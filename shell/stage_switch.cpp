@@ -1,0 +1,6 @@
+#include "shell/shell.h"
+
+void ApplyStageLimits() {}
+void UpdateStageTransition() {}
+void SoundSiren() {}
+void RunMedleyStageSteps() {}

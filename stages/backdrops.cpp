@@ -1,0 +1,6 @@
+#include "stages/stages.h"
+
+void DrawShootingStarBackdrop() {}
+void DrawSpaceWarBackdrop() {}
+void DrawSilentSeaBackdrop() {}
+void DrawAsteroidBeltBackdrop() {}

@@ -1,0 +1,3 @@
+#include "stages/stages.h"
+
+void DrawEndingSequence() {}

@@ -1,0 +1,5 @@
+#include "stages/stages.h"
+
+void DrawFireSeaBands(int16_t) {}
+void UpdateProminences() {}
+Flag HitTestProminences(float, float, Flag) { return kFalse; }

@@ -1,0 +1,4 @@
+#include "stages/stages.h"
+
+void UpdateOgrumHeads(Flag) {}
+void UpdateOgrumRings() {}
