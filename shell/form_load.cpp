@@ -109,6 +109,10 @@ void ReadSettings() {
 void StartUp() {
     // 1. One copy only.
     if (!plat::AcquireInstanceLock()) throw ProgramEnd{0};
+    StartUpSteps();
+}
+
+void StartUpSteps() {
     // 2.
     SeedRandom(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     // 3.
@@ -159,7 +163,7 @@ void StartUp() {
     // 15.
     FillNameTables();
     // 16 to 19.
-    ChooseSettingsFolder();
+    if (!SettingsFolderChosen()) ChooseSettingsFolder();
     ReadSettings();
     // 20.
     g.menuRow = 1;

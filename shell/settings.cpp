@@ -68,6 +68,9 @@ void ChooseSettingsFolder() {
     settingsFolder = folder;
 }
 
+void UseSettingsFolder(const std::string& folder) { settingsFolder = folder; }
+bool SettingsFolderChosen() { return !settingsFolder.empty(); }
+
 std::string SettingsFilePath(const std::string& fileName) {
     std::string folder = settingsFolder.empty() ? plat::ProgramFolder() : settingsFolder;
     if (folder.empty() || folder.back() != '/') folder += '/';

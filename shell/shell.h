@@ -19,7 +19,8 @@ extern const char* const kProgramVersion;
 
 // --- start-up and the main loop ---
 void Form1_Load();  // never returns; ends by throwing ProgramEnd
-void StartUp();     // Form1_Load without the call of RunGameLoop
+void StartUp();       // Form1_Load without the call of RunGameLoop
+void StartUpSteps();  // StartUp after the single-instance check
 void ReadSettings();  // start-up steps 16 to 19
 [[noreturn]] void RunGameLoop();
 void RunRound();    // one round: set-up, frames, result screen
@@ -45,6 +46,8 @@ Flag IniFlag(const std::string& text, Flag def);
 std::string RecordKey(int kind);
 std::string RecordSection(int mode);
 void ChooseSettingsFolder();  // decided once at start-up
+void UseSettingsFolder(const std::string& folder);  // tests, and the choice above
+bool SettingsFolderChosen();
 void Form1_Unload();          // throws ProgramEnd
 extern Flag skipEmptyWrites;
 

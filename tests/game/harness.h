@@ -1,0 +1,52 @@
+// The frame harness: the game on the headless host, started as the program
+// starts (without the single-instance check), with its settings file in a
+// folder of the test's own.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/host.h"
+#include "platform/window.h"
+#include "shell/game_state.h"
+#include "shell/shell.h"
+
+class GameHarness : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plat::PlatformInit(plat::Host::Headless);
+        ResetGameState();
+        settingsDir = std::filesystem::temp_directory_path() /
+                      ("zephrane-test-" + std::to_string(::getpid()) + "-" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(settingsDir);
+        std::filesystem::create_directories(settingsDir);
+        UseSettingsFolder(settingsDir.string());
+        BeforeStartUp();
+        StartUpSteps();
+    }
+    void TearDown() override {
+        plat::WindowDestroy();
+        plat::PlatformQuit();
+        UseSettingsFolder("");
+        std::filesystem::remove_all(settingsDir);
+    }
+    // Runs before start-up: a test may write a settings file here.
+    virtual void BeforeStartUp() {}
+
+    std::string SettingsFile() const { return SettingsFilePath(""); }
+
+    // The pointer placed so that the ship's position becomes (x, y) twips.
+    void PointAt(float x, float y) {
+        plat::HeadlessSetCursor(static_cast<int32_t>((x + plat::WindowLeft()) / 15),
+                                static_cast<int32_t>((y + plat::WindowTop()) / 15));
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; i++) RunFrame();
+    }
+
+    std::filesystem::path settingsDir;
+};
