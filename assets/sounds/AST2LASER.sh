@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# AST2LASER: the beam of the alternative ship look: a warmer, rising
+# charge-and-release with a buzzing edge.
+set -euo pipefail
+out=$1
+R=44100
+sox -R -r $R -c 1 -n a.wav synth 0.22 square 420-1600 gain -8 lowpass 4000 tremolo 60 40 fade q 0.004 0.22 0.12
+sox -R -r $R -c 1 -n b.wav synth 0.22 sine 840-3200 fade q 0.004 0.22 0.12
+sox -R -m -v 0.6 a.wav -v 0.4 b.wav mix.wav
+sox -R mix.wav ch.wav chorus 0.7 0.9 20 0.4 1.5 2 -t
+sox -R ch.wav -r 22050 -b 16 "$out" gain -n -6 rate 22050 gain -n -7

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# AST2MISSILE: the alternative look's missile: an electronic double blip
+# and a bright, fizzing launch.
+set -euo pipefail
+out=$1
+R=44100
+sox -R -r $R -c 1 -n b1.wav synth 0.035 square 1760 gain -8 lowpass 5000 fade l 0.001 0.035 0.03
+sox -R -r $R -c 1 -n b2.wav synth 0.035 square 2350 gain -8 lowpass 5000 fade l 0.001 0.035 0.03 pad 0.045
+sox -R -r $R -c 1 -n fizz.wav synth 0.3 whitenoise gain -8 bandpass 3500 0.8q tremolo 45 70 fade t 0.01 0.3 0.27 pad 0.05
+sox -R -r $R -c 1 -n rise.wav synth 0.28 sawtooth 400-1400 gain -8 lowpass 3000 fade t 0.01 0.28 0.25 pad 0.05
+sox -R -m -v 0.25 b1.wav -v 0.25 b2.wav -v 0.3 fizz.wav -v 0.2 rise.wav mix.wav
+sox -R mix.wav -r 22050 -b 16 "$out" gain -n -6 rate 22050 gain -n -8

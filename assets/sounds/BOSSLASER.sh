@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# BOSSLASER: an enemy laser volley: lower, thicker and meaner than the
+# player's beam, with a growl underneath.
+set -euo pipefail
+out=$1
+R=44100
+sox -R -r $R -c 1 -n a.wav synth 0.45 sawtooth 1100-180 gain -8 overdrive 12 lowpass 4000 fade t 0.002 0.45 0.4
+sox -R -r $R -c 1 -n b.wav synth 0.45 sawtooth 553-92 gain -8 lowpass 1500 fade t 0.002 0.45 0.4
+sox -R -r $R -c 1 -n c.wav synth 0.45 square 70 gain -8 lowpass 400 tremolo 30 60 fade t 0.002 0.45 0.35
+sox -R -m -v 0.4 a.wav -v 0.35 b.wav -v 0.25 c.wav mix.wav
+sox -R mix.wav fl.wav phaser 0.6 0.7 4 0.45 2 -t
+sox -R fl.wav -r 22050 -b 16 "$out" gain -n -6 rate 22050 gain -n -3

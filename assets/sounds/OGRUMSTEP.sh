@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# OGRUMSTEP: something heavy lands: a stone head, a crab's foot, a boss
+# shifting its weight. A deep thud with a gritty knock on top.
+set -euo pipefail
+out=$1
+R=44100
+sox -R -r $R -c 1 -n thud.wav synth 0.5 sine 90-36 fade t 0.002 0.5 0.46
+# the body of the hit, where small speakers still carry it
+sox -R -r $R -c 1 -n thunk.wav synth 0.22 sine 210-95 fade l 0.001 0.22 0.2
+sox -R -r $R -c 1 -n knock.wav synth 0.12 brownnoise gain -8 lowpass 1800 overdrive 15 fade l 0.001 0.12 0.11
+sox -R -r $R -c 1 -n grit.wav synth 0.4 pinknoise gain -8 lowpass 900 overdrive 8 fade t 0.002 0.4 0.38
+sox -R -m -v 0.35 thud.wav -v 0.2 thunk.wav -v 0.25 knock.wav -v 0.2 grit.wav mix.wav
+sox -R mix.wav drv.wav overdrive 6 pad 0 0.1 reverb 20 60 40
+sox -R drv.wav -r 22050 -b 16 "$out" gain -n -6 rate 22050 gain -n -2
