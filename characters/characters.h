@@ -21,18 +21,33 @@ void UpdateBeamLaser(int16_t slot, float x, float y, int16_t kind, Flag weapon1)
 void UpdateMissiles(int16_t source);
 
 // --- weapon target order, shared by the weapons of the player's side ---
-// Each returns true when the point hit something of that group.
+// Each returns true when the point hit something of its group. Boxes are
+// centred and strict: |p - t| < box on both axes.
+bool WithinBox(float px, float py, float tx, float ty, float bx, float by);
+// A live dragon's head; the caller books the damage.
 bool HitDragonHead(int slot, float x, float y, float boxX, float boxY);
-bool HitDragonBody(int slot, float x, float y, float boxX, float boxY);  // sparks every touched point
-bool HitScenery(float x, float y, int16_t damage);  // prominences, shutters, fortress; sparks
-struct RushBoxes {
-    float bodyX, bodyY;   // opponent body box
+// A live dragon's body points 1..96: every touched point sparks at (sparkX, sparkY).
+bool HitDragonBody(int slot, float x, float y, float boxX, float boxY, float sparkX, float sparkY);
+// Prominences, shutters and the fortress, in this order, each with its spark;
+// the fortress sets (blockedX, blockedY).
+bool HitScenery(float x, float y, int16_t damage);
+// The boss rush block: the opponent's body, the stone-head rings, the
+// carriers and the opponent's parts. Each group has its own test point.
+struct RushTest {
+    float bodyX, bodyY;        // where the body and the rings are tested
+    float bodyBoxX, bodyBoxY;  // the opponent body box
     int16_t bodyDamage;
-    float ringX, ringY;   // stone-head ring box
+    float damageX, damageY;    // where body damage is dealt
+    float ringBoxX, ringBoxY;
+    float carrierX, carrierY;  // where the carriers are tested (box 480 by 480)
+    float partX, partY;        // where the opponent's parts are tested
+    int16_t partDamage;
+    bool partSpark;            // the weapon adds a spark at the blocked point
 };
-bool HitRushBlock(float x, float y, float carrierX, float carrierY, const RushBoxes& boxes,
-                  int16_t partDamage);
-bool HitMedleyBoss(float x, float y, int16_t damage);  // sparks at the blocked point for shots
+bool HitRushBlock(const RushTest& t);
+// The current medley boss, only at its fight stage.
+bool HitMedleyBoss(float x, float y, int16_t damage, bool sparkAtBlocked);
+// Live crabs while the crab corridor stands; a hit sparks at the blocked point.
 bool HitCrabs(float x, float y, int16_t damage);
 
 // --- boss characters (each drawn and fought by its own routines) ---
