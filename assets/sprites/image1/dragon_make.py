@@ -7,7 +7,6 @@ manifest's rotations and the game's mirroring all show the same creature.
 The fire is its own light: the bright parts sit on the midline, not on one side.
 Everything stays inside the picture's inscribed circle so rotation clips nothing.
 """
-import math
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -21,11 +20,12 @@ def fmt(v):
 class Frame:
     """Maps (u along the heading, v across it) to picture coordinates."""
 
-    def __init__(self, size):
+    def __init__(self, size, shift=0.0):
         self.c = size / 2.0
+        self.cu = self.c + shift  # where u = 0 lies
 
     def p(self, u, v):
-        return f"{fmt(self.c + u)},{fmt(self.c + v)}"
+        return f"{fmt(self.cu + u)},{fmt(self.c + v)}"
 
 
 def sym_path(fr, front, half, back):
@@ -63,7 +63,7 @@ def side_path(fr, cmds):
 
 
 def radial(gid, fr, u, v, r, stops):
-    cx, cy = fr.c + u, fr.c + v
+    cx, cy = fr.cu + u, fr.c + v
     s = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
     return (f'<radialGradient id="{gid}" gradientUnits="userSpaceOnUse" '
             f'cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}">{s}</radialGradient>')
@@ -72,8 +72,8 @@ def radial(gid, fr, u, v, r, stops):
 def linear(gid, fr, u1, v1, u2, v2, stops):
     s = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
     return (f'<linearGradient id="{gid}" gradientUnits="userSpaceOnUse" '
-            f'x1="{fmt(fr.c + u1)}" y1="{fmt(fr.c + v1)}" '
-            f'x2="{fmt(fr.c + u2)}" y2="{fmt(fr.c + v2)}">{s}</linearGradient>')
+            f'x1="{fmt(fr.cu + u1)}" y1="{fmt(fr.c + v1)}" '
+            f'x2="{fmt(fr.cu + u2)}" y2="{fmt(fr.c + v2)}">{s}</linearGradient>')
 
 
 def svg(size, defs, body, title):
@@ -85,7 +85,8 @@ def svg(size, defs, body, title):
 # --- head ------------------------------------------------------------------
 
 def head():
-    fr = Frame(64)
+    # drawn a little back from the centre, so the head point sits mid-skull
+    fr = Frame(64, -3)
     defs = [
         linear("skull", fr, 0, -15, 0, 15, [(0, "#c02a10"), (0.28, "#f8761e"), (0.5, "#ffb83a"),
                                             (0.72, "#f8761e"), (1, "#c02a10")]),
@@ -135,7 +136,7 @@ def head():
     glint = [("M", (14, -6.6)), ("L", (9.5, -10.6)), ("L", (8.2, -9))]
     for e in (glint, mirror(fr, glint)):
         body.append(f'<path d="{side_path(fr, e)}" fill="#ffffff"/>')
-    horn = [("M", (0, -11)), ("Q", (-12, -18.5), (-26, -17)),
+    horn = [("M", (0, -11)), ("Q", (-12, -17.5), (-24.5, -14.8)),
             ("Q", (-15, -12.5), (-6, -7))]
     for h in (horn, mirror(fr, horn)):
         body.append(f'<path d="{side_path(fr, h)}" fill="url(#horn)" {rim}/>')
@@ -145,28 +146,26 @@ def head():
 # --- body segments -----------------------------------------------------------
 
 SETS = {
-    # plate half-length rx and half-width ry, fin tip (u, v), colours:
-    # core (midline), flank, edge; scale band; rim
-    "neck": dict(rx=9.5, ry=8.5, fin=(-10.5, -12), core="#fffadc", flank="#ffb030",
-                 edge="#dc401a", band="#c02a10", rim="#5e0a06",
-                 fin_pal=[(0, "#c8300e"), (1, "#ffb838")]),
-    "body": dict(rx=8.5, ry=7.2, fin=(-10.5, -10.8), core="#ffcc4c", flank="#f0681e",
-                 edge="#ac2410", band="#9a1a0c", rim="#520906",
-                 fin_pal=[(0, "#a81e0c"), (1, "#ff8a24")]),
-    "tail": dict(rx=7.5, ry=5.4, fin=(-11, -8.6), core="#f4862a", flank="#c83818",
-                 edge="#86120a", band="#640c08", rim="#440706",
-                 fin_pal=[(0, "#8a140a"), (1, "#ee5a1e")]),
+    # plate half-length rx and half-width ry, fin tip (u, v), colours across the
+    # plate: core (midline), mid, flank, edge; scale band; rim
+    "neck": dict(rx=9.5, ry=8.5, fin=(-10.5, -12), core="#fff6c8", mid="#ffb030",
+                 flank="#f0601a", edge="#b8260e", band="#a8200c", rim="#5e0a06",
+                 fin_pal=[(0, "#c02c0e"), (1, "#ffb838")]),
+    "body": dict(rx=8.5, ry=7.2, fin=(-10.5, -10.8), core="#ffe27a", mid="#ff942a",
+                 flank="#dc4a18", edge="#961a0c", band="#861608", rim="#520906",
+                 fin_pal=[(0, "#a01c0c"), (1, "#ff8a24")]),
+    "tail": dict(rx=7.5, ry=5.4, fin=(-11, -8.6), core="#f88030", mid="#d84e1a",
+                 flank="#a4260e", edge="#600c07", band="#500806", rim="#3a0504",
+                 fin_pal=[(0, "#7a1008"), (1, "#e8541c")]),
 }
-
-VARIANT = os.environ.get("DRAGON_VARIANT", "B")
 
 
 def segment(name):
     s = SETS[name]
     fr = Frame(32)
     rx, ry = s["rx"], s["ry"]
-    across = [(0, s["edge"]), (0.25, s["flank"]), (0.5, s["core"]), (0.75, s["flank"]),
-              (1, s["edge"])]
+    across = [(0, s["edge"]), (0.2, s["flank"]), (0.38, s["mid"]), (0.5, s["core"]),
+              (0.62, s["mid"]), (0.8, s["flank"]), (1, s["edge"])]
     defs = [
         linear("across", fr, 0, -ry, 0, ry, across),
         linear("fin", fr, 3, 0, s["fin"][0], 0, s["fin_pal"]),
@@ -183,25 +182,19 @@ def segment(name):
         ("C", (rx, -ry * 0.6), (rx * 0.45, -ry), (0, -ry)),
         ("C", (-rx * 0.6, -ry), (-rx - 1, -ry * 0.55), (tail, 0)),
     ], (tail, 0))
-    if VARIANT == "A":
-        body.append(f'<path d="{plate}" fill="url(#across)" {rim}/>')
-    else:
-        body.append(f'<path d="{plate}" fill="url(#across)" stroke="{s["rim"]}" '
-                    'stroke-width="1" stroke-linejoin="round"/>')
-        # the scale's rear edge: a band inside the outline, darker at the flanks
-        o1, o2 = (-rx * 0.6, -ry), (-rx - 1, -ry * 0.55)
-        w = 2.0
-        i1, i2 = (-rx * 0.55, -ry + w), (-rx + 0.2, -ry * 0.5)
-        band = (f"M{fr.p(0, -ry)}C{fr.p(*o1)} {fr.p(*o2)} {fr.p(tail, 0)}"
-                f"C{fr.p(o2[0], -o2[1])} {fr.p(o1[0], -o1[1])} {fr.p(0, ry)}"
-                f"L{fr.p(0, ry - w)}C{fr.p(i1[0], -i1[1])} {fr.p(i2[0], -i2[1])} {fr.p(tail + w, 0)}"
-                f"C{fr.p(*i2)} {fr.p(*i1)} {fr.p(0, -ry + w)}Z")
-        defs.append(linear("band", fr, 0, -ry, 0, ry, [(0, s["rim"]), (0.5, s["band"]),
-                                                          (1, s["rim"])]))
-        body.append(f'<path d="{band}" fill="url(#band)"/>')
-    if VARIANT == "C":
-        spine = [("M", (2, -2)), ("L", (tail - 0.5, 0)), ("L", (2, 2))]
-        body.append(f'<path d="{side_path(fr, spine)}" fill="{s["band"]}"/>')
+    body.append(f'<path d="{plate}" fill="url(#across)" stroke="{s["rim"]}" '
+                'stroke-width="1" stroke-linejoin="round"/>')
+    # the scale's rear edge: a band inside the outline, darker at the flanks
+    o1, o2 = (-rx * 0.6, -ry), (-rx - 1, -ry * 0.55)
+    w = 2.0
+    i1, i2 = (-rx * 0.55, -ry + w), (-rx + 0.2, -ry * 0.5)
+    band = (f"M{fr.p(0, -ry)}C{fr.p(*o1)} {fr.p(*o2)} {fr.p(tail, 0)}"
+            f"C{fr.p(o2[0], -o2[1])} {fr.p(o1[0], -o1[1])} {fr.p(0, ry)}"
+            f"L{fr.p(0, ry - w)}C{fr.p(i1[0], -i1[1])} {fr.p(i2[0], -i2[1])} {fr.p(tail + w, 0)}"
+            f"C{fr.p(*i2)} {fr.p(*i1)} {fr.p(0, -ry + w)}Z")
+    defs.append(linear("band", fr, 0, -ry, 0, ry, [(0, s["rim"]), (0.5, s["band"]),
+                                                      (1, s["rim"])]))
+    body.append(f'<path d="{band}" fill="url(#band)"/>')
     return svg(32, defs, body, f"fire dragon {name} segment, facing right")
 
 

@@ -5,8 +5,10 @@ Developer tool (needs rsvg-convert and ImageMagick's convert). Usage:
     dragon_mockup.py OUTDIR
 Renders the manifest pictures the way the game uses them (rotated SVG, hard
 mask at half coverage, colour premultiplied on black, then mirrored by the
-heading's sector), flies dragons with the game's steering and body rules and
-writes 2x frames on black and on a starfield, plus a compass of headings.
+heading's sector) and writes, at 2x on black and on a starfield: dragons flown
+with the game's steering and body rules (mock_*), whole dragons laid along
+curves with fans of fireballs (arc_*), a compass of all sixteen sectors and
+the two sheets' pictures in a row.
 """
 import math
 import os
@@ -222,23 +224,49 @@ def main():
     # One dragon from the left at the bottom, chasing a ship that circles.
     d = Dragon(-0.5 * FIELD_W, FIELD_H, 0.0)
     d2 = Dragon(1.5 * FIELD_W, 0, HEADING_WRAP / 2, TURN_STEP / 4)
-    frames = {}
+    snaps = (100, 140, 180, 220, 260, 300)
+    fans = {s - k for s in snaps for k in (8, 24)}
     for f in range(1, 321):
         px = FIELD_W * (0.55 + 0.25 * math.cos(f / 40))
         py = FIELD_H * (0.5 + 0.3 * math.sin(f / 40))
         d.steer(px, py)
         d2.steer(px, py)
-        if f % 18 == 0:
+        if f in fans:
             d.fan()
             d2.fan()
         d.balls = [b for b in d.balls if -FIELD_W < b[0] < 2 * FIELD_W and -FIELD_H < b[1] < 2 * FIELD_H]
         d2.balls = [b for b in d2.balls if -FIELD_W < b[0] < 2 * FIELD_W and -FIELD_H < b[1] < 2 * FIELD_H]
-        if f in (100, 140, 180, 220, 260, 300):
+        if f in snaps:
             for tag, bg in (("black", ["-size", f"{gw}x{gh}", "xc:black"]), ("stars", [stars])):
                 c = Canvas(gw, gh)
                 c.draw_dragon(r1, rb, d2, f % 3)
                 c.draw_dragon(r1, rb, d, (f + 1) % 3)
                 c.save(os.path.join(out, f"mock_{f}_{tag}.png"), bg)
+
+    # Arcs: a whole dragon laid along a curve across the screen, a fan ahead of it.
+    for i, (theta0, amp, turns) in enumerate(((0.3, 1.6, 1.0), (3.6, 1.9, 0.8), (-1.2, 1.5, 1.2),
+                                              (2.0, -1.8, 1.0))):
+        gain = 0.25
+        d = Dragon(0, 0, 0)
+        dirs = [theta0 + amp * math.sin(n / 96 * turns * 2 * math.pi) for n in range(97)]
+        for n in range(1, 97):
+            d.x[n] = d.x[n - 1] - 128 * math.cos(dirs[n])
+            d.y[n] = d.y[n - 1] - 128 * math.sin(dirs[n])
+        d.h = [(a - gain) % (2 * math.pi) for a in dirs]
+        xs, ys = d.x[::3], d.y[::3]
+        ox = FIELD_W / 2 - (min(xs) + max(xs)) / 2
+        oy = FIELD_H / 2 - (min(ys) + max(ys)) / 2
+        d.x = [x + ox for x in d.x]
+        d.y = [y + oy for y in d.y]
+        step = TURN_STEP * 2
+        for dist in (1300, 2900):
+            for k in (0, 1, -1, 2, -2):
+                a = d.h[0] + k * step
+                d.balls.append([d.x[0] + dist * math.cos(a), d.y[0] + dist * math.sin(a), a, 0])
+        for tag, bg in (("black", ["-size", f"{gw}x{gh}", "xc:black"]), ("stars", [stars])):
+            c = Canvas(gw, gh)
+            c.draw_dragon(r1, rb, d, i % 3)
+            c.save(os.path.join(out, f"arc_{i}_{tag}.png"), bg)
 
     # The sheets themselves, pictures only, at 2x and 8x.
     for r, idx in ((r1, range(0, 40, 2)), (rb, range(0, 30, 2))):
@@ -263,7 +291,7 @@ def main():
         for n in range(1, 97):
             dd.x[n] = dd.x[n - 1] - 128 * math.cos(heading + gain)
             dd.y[n] = dd.y[n - 1] - 128 * math.sin(heading + gain)
-        dd.balls = [[dd.x[0] + 400 * math.cos(heading), dd.y[0] + 400 * math.sin(heading),
+        dd.balls = [[dd.x[0] + 1150 * math.cos(heading), dd.y[0] + 1150 * math.sin(heading),
                      heading, 0]]
         c.draw_dragon(r1, rb, dd, k % 3, last=15)
     c.save(os.path.join(out, "compass.png"), ["-size", f"{cell * 4}x{cell * 4}", "xc:black"])

@@ -3,7 +3,7 @@
 
 Developer tool: the build uses the committed SVGs and never runs this.
 A white-hot ball leads; flame tongues trail behind it. The phases move the
-tongues so that the ball flickers; the ball itself stays put so it does not jitter.
+tongues and pulse the white core; the ball stays put so it does not jitter.
 """
 import os
 
@@ -20,34 +20,33 @@ def p(u, v):
     return f"{fmt(C + u)},{fmt(C + v)}"
 
 
-def flame(front, r, tongues):
-    """A rounded front of radius r around (front - r, 0), then tongues round the back.
+def flame(front, r, outline):
+    """A rounded front of radius r, then the outline round the back.
 
-    tongues: list of (u, v) tips from the top side (v < 0) to the bottom side,
-    with notches between them placed automatically.
+    outline: points from the top side (v < 0) round the tail to the bottom
+    side, alternating tongue tips and the notches between them.
     """
     cu = front - r
     d = [f"M{p(front, 0)}", f"A{fmt(r)},{fmt(r)} 0 0 0 {p(cu, -r)}"]
-    prev = (cu, -r)
-    for i, tip in enumerate(tongues):
-        d.append(f"Q{p((prev[0] + tip[0]) / 2 + 0.5, prev[1] - 0.3)} {p(*tip)}")
-        if i + 1 < len(tongues):
-            nxt = tongues[i + 1]
-            notch = (cu - r * 0.45 + (tip[0] + nxt[0]) * 0.08, (tip[1] + nxt[1]) / 2 * 0.8)
-            d.append(f"Q{p(notch[0] - 0.5, notch[1])} {p(*notch)}")
-            prev = notch
-    end = (cu, r)
-    d.append(f"Q{p((tongues[-1][0] + end[0]) / 2 + 0.5, end[1] + 0.3)} {p(*end)}")
+    first = outline[0]
+    d.append(f"Q{p((cu + first[0]) / 2, -r)} {p(*first)}")
+    for a, b in zip(outline, outline[1:]):
+        d.append(f"Q{p((a[0] + b[0]) / 2, (a[1] + b[1]) / 2 * 1.15)} {p(*b)}")
+    last = outline[-1]
+    d.append(f"Q{p((cu + last[0]) / 2, r)} {p(cu, r)}")
     d.append(f"A{fmt(r)},{fmt(r)} 0 0 0 {p(front, 0)}Z")
     return "".join(d)
 
 
-# Per phase: tongue tips of the outer (red-orange) and inner (yellow) flame,
-# from the top side round the back to the bottom side.
+# Per phase: the outlines of the outer (red-orange) and inner (yellow) flame,
+# tips and notches from the top side round the tail to the bottom side.
 PHASES = [
-    ([(-4.2, -4.6), (-7.8, -0.8), (-4.8, 3.8)], [(-2.8, -1.8), (-5.2, 1)]),
-    ([(-5.4, -3.4), (-7.2, 1.6), (-3.6, 4.6)], [(-4.8, -1), (-2.6, 2)]),
-    ([(-3.6, -4.8), (-6.4, -2.4), (-7.6, 2.2)], [(-3.8, -1.8), (-4.6, 1.4)]),
+    ([(-3.2, -3.6), (-2.2, -1.9), (-7.9, -0.3), (-2.6, 1.9), (-4, 3.3)],
+     [(-1.2, -2), (-4.4, -0.2), (-1.4, 1.9)]),
+    ([(-4.2, -3), (-2.8, -1.5), (-7.2, 0.9), (-2.4, 2.2), (-2.8, 3.7)],
+     [(-2, -1.6), (-3.8, 0.8), (-0.8, 2.2)]),
+    ([(-2.6, -3.8), (-3, -1.9), (-7.6, -1.4), (-3.6, 1.3), (-5.2, 2.8)],
+     [(-0.8, -2.2), (-4.2, -0.8), (-1.8, 1.6)]),
 ]
 
 
@@ -62,10 +61,10 @@ def fireball(phase):
             '<stop offset="0" stop-color="#fff6b0"/><stop offset="1" stop-color="#ffb02c"/>'
             '</radialGradient></defs>')
     body = [
-        f'<path d="{flame(7.2, 3.9, outer)}" fill="url(#o)" stroke="url(#o)" stroke-width="0.7" '
+        f'<path d="{flame(7.3, 4.1, outer)}" fill="url(#o)" stroke="url(#o)" stroke-width="0.7" '
         'stroke-linejoin="round"/>',
-        f'<path d="{flame(6.6, 2.9, inner)}" fill="url(#i)"/>',
-        f'<circle cx="{fmt(C + 4)}" cy="{fmt(C)}" r="1.9" fill="#ffffff"/>',
+        f'<path d="{flame(6.6, 3, inner)}" fill="url(#i)"/>',
+        f'<circle cx="{fmt(C + 4)}" cy="{fmt(C)}" r="{(2, 2.3, 1.8)[phase]}" fill="#ffffff"/>',
     ]
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">\n'
             f'<title>dragon fireball, flame phase {phase}, facing right</title>\n'
