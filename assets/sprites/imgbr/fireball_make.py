@@ -9,6 +9,10 @@ import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 C = 8.0
+# The ball sits just ahead of the centre, where the game tests hits, and the
+# tail is squeezed to fit behind it.
+LEAD = -1.2
+TAIL = 0.82
 
 
 def fmt(v):
@@ -17,7 +21,9 @@ def fmt(v):
 
 
 def p(u, v):
-    return f"{fmt(C + u)},{fmt(C + v)}"
+    if u < 0:
+        u *= TAIL
+    return f"{fmt(C + LEAD + u)},{fmt(C + v)}"
 
 
 def flame(front, r, outline):
@@ -53,18 +59,18 @@ PHASES = [
 def fireball(phase):
     outer, inner = PHASES[phase]
     defs = ('<defs><radialGradient id="o" gradientUnits="userSpaceOnUse" '
-            f'cx="{fmt(C + 3)}" cy="{fmt(C)}" r="10">'
+            f'cx="{fmt(C + LEAD + 3)}" cy="{fmt(C)}" r="9">'
             '<stop offset="0" stop-color="#ffb030"/><stop offset="0.45" stop-color="#f86a1c"/>'
             '<stop offset="1" stop-color="#b01e0c"/></radialGradient>'
             '<radialGradient id="i" gradientUnits="userSpaceOnUse" '
-            f'cx="{fmt(C + 3.5)}" cy="{fmt(C)}" r="7">'
+            f'cx="{fmt(C + LEAD + 3.5)}" cy="{fmt(C)}" r="6.5">'
             '<stop offset="0" stop-color="#fff6b0"/><stop offset="1" stop-color="#ffb02c"/>'
             '</radialGradient></defs>')
     body = [
         f'<path d="{flame(7.3, 4.1, outer)}" fill="url(#o)" stroke="url(#o)" stroke-width="0.7" '
         'stroke-linejoin="round"/>',
         f'<path d="{flame(6.6, 3, inner)}" fill="url(#i)"/>',
-        f'<circle cx="{fmt(C + 4)}" cy="{fmt(C)}" r="{(2, 2.3, 1.8)[phase]}" fill="#ffffff"/>',
+        f'<circle cx="{fmt(C + LEAD + 4)}" cy="{fmt(C)}" r="{(2, 2.3, 1.8)[phase]}" fill="#ffffff"/>',
     ]
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">\n'
             f'<title>dragon fireball, flame phase {phase}, facing right</title>\n'
