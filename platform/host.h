@@ -28,6 +28,8 @@ void HeadlessMouseDown(int16_t button, int16_t shift);
 void HeadlessClose();
 // Desktop size in pixels (default 1280 x 1024).
 void HeadlessSetScreenSize(int32_t widthPx, int32_t heightPx);
+// The tune that is sounding plays to its end (its status becomes "stopped").
+void HeadlessFinishMusic();
 
 // Effects played through the sound kit since the last clear: each entry is
 // the handle played. Kept on both hosts, for tests.

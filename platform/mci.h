@@ -10,6 +10,15 @@
 
 namespace plat {
 
+// Error codes of mciSendString.
+enum : int32_t {
+    kMciUnknownCommand = 1,  // not one of the forms above
+    kMciUnknownAlias = 2,    // no device is open under that alias
+    kMciBadArgument = 3,     // a missing or malformed word
+    kMciCannotOpen = 4,      // the file is missing or not a MIDI file
+    kMciAliasInUse = 5,      // open with an alias that is already open
+};
+
 // Runs one command; returns 0 on success, else a non-zero error code.
 // The reply (status only) is written to `reply` when it is not null.
 int32_t mciSendString(const std::string& command, std::string* reply);

@@ -1,6 +1,7 @@
 // The system-font text call: one face, 32 points at 96 dpi, drawn with a
 // transparent background.
 #pragma once
+#include <string>
 #include <string_view>
 #include "platform/surface.h"
 
@@ -14,6 +15,8 @@ struct TextRect {
 // Returns false when it is missing; DrawText then draws nothing.
 bool TextInit();
 void TextQuit();
+// For tests of programs that embed no face: loads it from a TrueType file.
+bool TextInitFromFile(const std::string& path);
 
 // Draws the bytes (Windows-1252 code page) left- and top-aligned in the
 // rectangle, clipped to it, without word wrap, in colour c. Nothing else of

@@ -54,6 +54,7 @@ void WindowSetMaximized(bool on);
 
 // Hides the pointer while it is over the window.
 void WindowHidePointer(bool hidden);
+bool WindowPointerHidden();
 
 // The window's persistent image, always the client area's size; the game
 // composes every frame here.

@@ -1,0 +1,48 @@
+// Shared by the platform's own files: the headless host's fed input, the
+// audio device that the sound kit and the music commands share, and the
+// resets that PlatformInit and PlatformQuit run.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/host.h"
+
+namespace plat::detail {
+
+Host ActiveHost();
+bool Headless();
+
+// --- headless host ---
+uint64_t HeadlessClock();  // virtual milliseconds, 64-bit
+void HeadlessSleep(uint32_t ms);
+void HeadlessCursor(int32_t& x, int32_t& y);
+int32_t HeadlessScreenWidthPx();
+int32_t HeadlessScreenHeightPx();
+
+enum class EventKind { KeyDown, KeyUp, MouseDown, Close };
+struct FedEvent {
+    EventKind kind;
+    int16_t code;
+    int16_t shift;
+};
+// Takes the oldest fed event; false when none is left.
+bool NextFedEvent(FedEvent& e);
+
+// --- the audio device (SDL host) ---
+// The sound kit and the music commands each hold the device while they need
+// it; it closes when neither does. False when no device can be opened (one
+// line on stderr, once).
+enum AudioUser : unsigned { kAudioKit = 1, kAudioMusic = 2 };
+bool AudioAcquire(AudioUser user);
+void AudioRelease(AudioUser user);
+
+// Prints the line once per process for each distinct key.
+void WarnOnce(const std::string& key, const std::string& line);
+
+// --- resets ---
+void ResetWindow();
+void ResetSoundKit();
+void ResetMusic();
+void RecordPlay(int32_t handle);
+
+}  // namespace plat::detail

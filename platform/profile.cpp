@@ -1,0 +1,250 @@
+// Profile strings: "[section]" lines and "key=value" lines of a text file.
+// Reads never fail (a missing or broken file gives the default); writes
+// keep every other line byte for byte and replace the file atomically.
+#include "platform/profile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cctype>
+#include <vector>
+
+namespace plat {
+
+namespace {
+
+// Larger files are read only this far, and never rewritten.
+constexpr size_t kMaxBytes = 4u << 20;
+
+struct Line {
+    std::string text;
+    std::string eol;  // "\r\n", "\n", or "" for a last line without one
+};
+
+enum class LoadResult { Ok, Missing, Failed };
+
+struct Content {
+    std::vector<Line> lines;
+    bool complete = true;  // false when the file was larger than kMaxBytes
+    mode_t mode = 0;
+    bool existed = false;
+};
+
+LoadResult Load(const std::string& path, Content& c) {
+    // Non-blocking open, so that a FIFO in its place cannot hang the game.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return errno == ENOENT ? LoadResult::Missing : LoadResult::Failed;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return LoadResult::Failed;
+    }
+    c.existed = true;
+    c.mode = st.st_mode & 07777;
+    std::string data;
+    char buf[65536];
+    while (data.size() <= kMaxBytes) {
+        const ssize_t n = read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            close(fd);
+            return LoadResult::Failed;
+        }
+        if (n == 0) break;
+        data.append(buf, static_cast<size_t>(n));
+    }
+    close(fd);
+    if (data.size() > kMaxBytes) {
+        c.complete = false;
+        data.resize(kMaxBytes);
+    }
+    size_t i = 0;
+    while (i < data.size()) {
+        const size_t nl = data.find('\n', i);
+        if (nl == std::string::npos) {
+            c.lines.push_back({data.substr(i), ""});
+            break;
+        }
+        const bool cr = nl > i && data[nl - 1] == '\r';
+        c.lines.push_back({data.substr(i, nl - i - (cr ? 1 : 0)), cr ? "\r\n" : "\n"});
+        i = nl + 1;
+    }
+    return LoadResult::Ok;
+}
+
+bool Blank(char ch) { return ch == ' ' || ch == '\t'; }
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && Blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && Blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); i++)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// What one line is, for the searches.
+struct Parsed {
+    enum Kind { Other, Section, Pair } kind = Other;
+    std::string_view name, value;
+};
+
+Parsed Parse(const std::string& text) {
+    Parsed p;
+    std::string_view s = Trim(text);
+    if (s.empty() || s.front() == ';') return p;
+    if (s.front() == '[') {
+        s.remove_prefix(1);
+        const size_t close = s.find(']');
+        p.kind = Parsed::Section;
+        p.name = Trim(s.substr(0, close));
+        return p;
+    }
+    const size_t eq = s.find('=');
+    if (eq == std::string_view::npos) return p;
+    p.kind = Parsed::Pair;
+    p.name = Trim(s.substr(0, eq));
+    p.value = Trim(s.substr(eq + 1));
+    return p;
+}
+
+struct Found {
+    long section = -1;   // first line of the first matching section's header
+    long lastLine = -1;  // last non-blank line of that section
+    long key = -1;       // the key's line, in any section of that name
+};
+
+Found Find(const Content& c, std::string_view section, std::string_view key) {
+    Found f;
+    bool inside = false;
+    bool inFirst = false;
+    for (size_t i = 0; i < c.lines.size(); i++) {
+        const Parsed p = Parse(c.lines[i].text);
+        if (p.kind == Parsed::Section) {
+            inside = SameName(p.name, section);
+            inFirst = inside && f.section < 0;
+            if (inFirst) {
+                f.section = static_cast<long>(i);
+                f.lastLine = static_cast<long>(i);
+            }
+            continue;
+        }
+        if (inFirst && !Trim(c.lines[i].text).empty()) f.lastLine = static_cast<long>(i);
+        if (inside && p.kind == Parsed::Pair && f.key < 0 && SameName(p.name, key)) f.key = static_cast<long>(i);
+    }
+    return f;
+}
+
+bool WriteAll(int fd, const std::string& data) {
+    size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Writes the data to a temporary file beside `path` and renames it over.
+bool ReplaceFile(const std::string& path, const std::string& data, mode_t mode) {
+    const size_t slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string tmp = dir + "/." + base + ".XXXXXX";
+    const int fd = mkostemp(tmp.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = WriteAll(fd, data) && fchmod(fd, mode) == 0 && fsync(fd) == 0;
+    ok = close(fd) == 0 && ok;
+    if (ok) ok = rename(tmp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        unlink(tmp.c_str());
+        return false;
+    }
+    const int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        fsync(dfd);
+        close(dfd);
+    }
+    return true;
+}
+
+bool Clean(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos; }
+
+}  // namespace
+
+std::string GetProfileString(std::string_view section, std::string_view key, std::string_view def,
+                             const std::string& path, size_t maxLen) {
+    const std::string fallback(def.substr(0, std::min(def.size(), maxLen)));
+    section = Trim(section);
+    key = Trim(key);
+    Content c;
+    if (section.empty() || key.empty() || Load(path, c) != LoadResult::Ok) return fallback;
+    const Found f = Find(c, section, key);
+    if (f.key < 0) return fallback;
+    std::string_view v = Parse(c.lines[static_cast<size_t>(f.key)].text).value;
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) {
+        v.remove_prefix(1);
+        v.remove_suffix(1);
+    }
+    v = v.substr(0, v.find('\0'));
+    return std::string(v.substr(0, std::min(v.size(), maxLen)));
+}
+
+bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value,
+                        const std::string& path) {
+    section = Trim(section);
+    key = Trim(key);
+    // Names and values that would change the file's structure are refused.
+    if (section.empty() || key.empty() || !Clean(section) || !Clean(key) || !Clean(value) ||
+        section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos ||
+        key.front() == '[' || key.front() == ';')
+        return false;
+    Content c;
+    const LoadResult r = Load(path, c);
+    if (r == LoadResult::Failed || !c.complete) return false;
+
+    std::string eol = "\n";
+    for (const Line& l : c.lines)
+        if (!l.eol.empty()) {
+            eol = l.eol;
+            break;
+        }
+    const std::string pair = std::string(key) + "=" + std::string(value);
+    const Found f = Find(c, section, key);
+    if (f.key >= 0) {
+        c.lines[static_cast<size_t>(f.key)].text = pair;
+    } else {
+        // A new line after the last one that precedes it must be ended first.
+        auto insertAt = [&](size_t at, Line line) {
+            if (at > 0 && c.lines[at - 1].eol.empty()) c.lines[at - 1].eol = eol;
+            if (at < c.lines.size() || line.eol.empty()) line.eol = eol;
+            c.lines.insert(c.lines.begin() + static_cast<long>(at), line);
+        };
+        if (f.section >= 0) {
+            insertAt(static_cast<size_t>(f.lastLine) + 1, {pair, eol});
+        } else {
+            insertAt(c.lines.size(), {"[" + std::string(section) + "]", eol});
+            insertAt(c.lines.size(), {pair, eol});
+        }
+    }
+    std::string data;
+    for (const Line& l : c.lines) data += l.text + l.eol;
+
+    mode_t mode = c.mode;
+    if (!c.existed) {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    return ReplaceFile(path, data, mode);
+}
+
+}  // namespace plat
