@@ -186,12 +186,12 @@ std::map<int, Image> RenderSheet(const Manifest& m) {
 }
 
 std::vector<uint8_t> EncodeZpic(const Image& img) {
-    std::vector<uint8_t> b;
-    b.reserve(12 + img.pixels.size() * 4);
-    auto put32 = [&b](uint32_t v) {
-        for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    std::vector<uint8_t> b(12 + img.pixels.size() * 4);
+    size_t at = 0;
+    auto put32 = [&b, &at](uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[at++] = static_cast<uint8_t>(v >> (8 * i));
     };
-    b.insert(b.end(), {'Z', 'P', 'I', 'C'});
+    put32('Z' | 'P' << 8 | 'I' << 16 | static_cast<uint32_t>('C') << 24);
     put32(static_cast<uint32_t>(img.width));
     put32(static_cast<uint32_t>(img.height));
     for (uint32_t p : img.pixels) put32(p);
