@@ -154,6 +154,8 @@ void Respawn() {
     }
 }
 
+}  // namespace
+
 int16_t SlowDownFactor() {
     const int t = g.playerDeathTimer;
     switch (g.playerKind) {
@@ -162,8 +164,6 @@ int16_t SlowDownFactor() {
         default: return (t >= 5 && t <= 11) ? static_cast<int16_t>(t / 3 + 1) : 1;
     }
 }
-
-}  // namespace
 
 // The playfield stretched into the zoom picture for the zoomed views.
 void CopyToZoom() {

@@ -53,11 +53,19 @@ class SlowFactorTest : public GameHarness, public ::testing::WithParamInterface<
 TEST_P(SlowFactorTest, FactorByCharacterAndDeathTimer) {
     const SlowCase& c = GetParam();
     g.playerKind = c.kind;
-    ResetRound();
     g.playerDeathTimer = c.deathTimer;
-    g.respawnTimer = 5;  // keep the death running through the frame
+    EXPECT_EQ(SlowDownFactor(), c.factor);
+}
+
+TEST_F(FrameWaitTest, DyingHexavondWaitsFourPeriods) {
+    g.playerKind = 8;
+    ResetRound();
+    Frames(2);
+    g.playerDeathTimer = 22;
+    const uint32_t before = lastFrameEnd;
     RunFrame();
-    EXPECT_EQ(g.slowFactor, c.factor);
+    EXPECT_EQ(g.slowFactor, 4);
+    EXPECT_GE(lastFrameEnd - before, 240u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,7 @@
 
 #include "audio/audio.h"
 #include "harness.h"
+#include "platform/system.h"
 
 namespace {
 
