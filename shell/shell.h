@@ -26,6 +26,7 @@ void ReadSettings();  // start-up steps 16 to 19
 void RunRound();    // one round: set-up, frames, result screen
 void RunFrame();    // the 40 steps of one frame
 Flag WaitFrame(int32_t& ms);
+int16_t SlowDownFactor();  // the frame wait's multiplier while a boss character dies
 void CopyToZoom();     // frame step 25
 bool ZoomedView();     // ARCADE, or NORMAL in a maximised window
 void PresentWindow();  // shows the back buffer (and the zoom picture)
@@ -46,6 +47,7 @@ Flag IniFlag(const std::string& text, Flag def);
 std::string RecordKey(int kind);
 std::string RecordSection(int mode);
 void ChooseSettingsFolder();  // decided once at start-up
+void ChooseSettingsFolderBeside(const std::string& programFolder);  // the choice, for any folder
 void UseSettingsFolder(const std::string& folder);  // tests, and the choice above
 bool SettingsFolderChosen();
 void Form1_Unload();          // throws ProgramEnd
