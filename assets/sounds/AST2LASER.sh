@@ -2,7 +2,11 @@
 # AST2LASER: the beam of the alternative ship look: a warmer, rising
 # charge-and-release with a buzzing edge.
 set -euo pipefail
-out=$1
+# keep our own temporary files apart from whatever else is in this folder
+out=$(realpath -m -- "$1")
+work=$(mktemp -d "$PWD/fx.XXXXXX")
+trap 'rm -rf -- "$work"' EXIT
+cd -- "$work"
 R=44100
 sox -R -r $R -c 1 -n a.wav synth 0.22 square 420-1600 gain -8 lowpass 4000 tremolo 60 40 fade q 0.004 0.22 0.12
 sox -R -r $R -c 1 -n b.wav synth 0.22 sine 840-3200 fade q 0.004 0.22 0.12

@@ -2,7 +2,11 @@
 # AST2MISSILE: the alternative look's missile: an electronic double blip
 # and a bright, fizzing launch.
 set -euo pipefail
-out=$1
+# keep our own temporary files apart from whatever else is in this folder
+out=$(realpath -m -- "$1")
+work=$(mktemp -d "$PWD/fx.XXXXXX")
+trap 'rm -rf -- "$work"' EXIT
+cd -- "$work"
 R=44100
 sox -R -r $R -c 1 -n b1.wav synth 0.035 square 1760 gain -8 lowpass 5000 fade l 0.001 0.035 0.03
 sox -R -r $R -c 1 -n b2.wav synth 0.035 square 2350 gain -8 lowpass 5000 fade l 0.001 0.035 0.03 pad 0.045

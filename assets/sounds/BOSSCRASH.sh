@@ -2,7 +2,11 @@
 # BOSSCRASH: a boss machine goes down. Several blasts in a chain over a
 # long, heavy rumble.
 set -euo pipefail
-out=$1
+# keep our own temporary files apart from whatever else is in this folder
+out=$(realpath -m -- "$1")
+work=$(mktemp -d "$PWD/fx.XXXXXX")
+trap 'rm -rf -- "$work"' EXIT
+cd -- "$work"
 R=44100
 blast() { # name length fade-out lowpass delay
   sox -R -r $R -c 1 -n "b_$1.wav" synth "$2" brownnoise gain -8 lowpass "$4" overdrive 14 \

@@ -2,7 +2,11 @@
 # BOSSLASER: an enemy laser volley: lower, thicker and meaner than the
 # player's beam, with a growl underneath.
 set -euo pipefail
-out=$1
+# keep our own temporary files apart from whatever else is in this folder
+out=$(realpath -m -- "$1")
+work=$(mktemp -d "$PWD/fx.XXXXXX")
+trap 'rm -rf -- "$work"' EXIT
+cd -- "$work"
 R=44100
 sox -R -r $R -c 1 -n a.wav synth 0.45 sawtooth 1100-180 gain -8 overdrive 12 lowpass 4000 fade t 0.002 0.45 0.4
 sox -R -r $R -c 1 -n b.wav synth 0.45 sawtooth 553-92 gain -8 lowpass 1500 fade t 0.002 0.45 0.4

@@ -2,7 +2,11 @@
 # DRAGONFIRE: a fire dragon breathes a volley. A flickering, roaring
 # breath with a throaty low end.
 set -euo pipefail
-out=$1
+# keep our own temporary files apart from whatever else is in this folder
+out=$(realpath -m -- "$1")
+work=$(mktemp -d "$PWD/fx.XXXXXX")
+trap 'rm -rf -- "$work"' EXIT
+cd -- "$work"
 R=44100
 # the breath: pink noise, flickering
 sox -R -r $R -c 1 -n breath.wav synth 0.75 pinknoise gain -8 highpass 250 lowpass 3800 overdrive 8 tremolo 21 45 fade t 0.04 0.75 0.5

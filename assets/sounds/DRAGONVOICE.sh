@@ -2,7 +2,11 @@
 # DRAGONVOICE: a dragon's dying roar: a rough, bending howl that breaks
 # into a rattle.
 set -euo pipefail
-out=$1
+# keep our own temporary files apart from whatever else is in this folder
+out=$(realpath -m -- "$1")
+work=$(mktemp -d "$PWD/fx.XXXXXX")
+trap 'rm -rf -- "$work"' EXIT
+cd -- "$work"
 R=44100
 # two detuned saws bent up then down, pushed through a mouth-like band
 sox -R -r $R -c 1 -n v1.wav synth 1.1 sawtooth 150 gain -10 bend 0.05,500,0.25 0.2,-1100,0.5 tremolo 27 35

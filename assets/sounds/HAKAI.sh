@@ -2,7 +2,11 @@
 # HAKAI: small, crisp blast. Fired many times at once when a dragon
 # breaks up, so it is short and front-loaded.
 set -euo pipefail
-out=$1
+# keep our own temporary files apart from whatever else is in this folder
+out=$(realpath -m -- "$1")
+work=$(mktemp -d "$PWD/fx.XXXXXX")
+trap 'rm -rf -- "$work"' EXIT
+cd -- "$work"
 R=44100
 # white crack for the bite
 sox -R -r $R -c 1 -n crack.wav synth 0.07 whitenoise gain -8 highpass 1200 fade l 0 0.07 0.065

@@ -2,7 +2,11 @@
 # LASER: a beam laser fires: a bright zap that snaps down in pitch,
 # short because beams start often.
 set -euo pipefail
-out=$1
+# keep our own temporary files apart from whatever else is in this folder
+out=$(realpath -m -- "$1")
+work=$(mktemp -d "$PWD/fx.XXXXXX")
+trap 'rm -rf -- "$work"' EXIT
+cd -- "$work"
 R=44100
 sox -R -r $R -c 1 -n a.wav synth 0.2 sawtooth 2600-700 gain -8 lowpass 5000 fade t 0.001 0.2 0.17
 sox -R -r $R -c 1 -n b.wav synth 0.2 square 1300-350 gain -8 lowpass 3000 fade t 0.001 0.2 0.17

@@ -2,7 +2,11 @@
 # MISSILE: a missile or bomb leaves the rack: a soft thump, then a hiss
 # of exhaust that tails away.
 set -euo pipefail
-out=$1
+# keep our own temporary files apart from whatever else is in this folder
+out=$(realpath -m -- "$1")
+work=$(mktemp -d "$PWD/fx.XXXXXX")
+trap 'rm -rf -- "$work"' EXIT
+cd -- "$work"
 R=44100
 sox -R -r $R -c 1 -n thump.wav synth 0.08 sine 180-60 fade l 0.001 0.08 0.07
 sox -R -r $R -c 1 -n hiss.wav synth 0.35 pinknoise gain -8 highpass 600 lowpass 6000 fade t 0.01 0.35 0.32 pad 0.015

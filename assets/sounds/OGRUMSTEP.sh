@@ -2,7 +2,11 @@
 # OGRUMSTEP: something heavy lands: a stone head, a crab's foot, a boss
 # shifting its weight. A deep thud with a gritty knock on top.
 set -euo pipefail
-out=$1
+# keep our own temporary files apart from whatever else is in this folder
+out=$(realpath -m -- "$1")
+work=$(mktemp -d "$PWD/fx.XXXXXX")
+trap 'rm -rf -- "$work"' EXIT
+cd -- "$work"
 R=44100
 sox -R -r $R -c 1 -n thud.wav synth 0.5 sine 90-36 fade t 0.002 0.5 0.46
 # the body of the hit, where small speakers still carry it

@@ -2,7 +2,11 @@
 # PLANETCRASH: a whole planet bursts at the end of the game. The biggest
 # sound we have: a sharp break, a wall of blast and a very long rumble.
 set -euo pipefail
-out=$1
+# keep our own temporary files apart from whatever else is in this folder
+out=$(realpath -m -- "$1")
+work=$(mktemp -d "$PWD/fx.XXXXXX")
+trap 'rm -rf -- "$work"' EXIT
+cd -- "$work"
 R=44100
 sox -R -r $R -c 1 -n crack.wav synth 0.25 whitenoise gain -8 highpass 600 overdrive 6 fade l 0 0.25 0.23
 sox -R -r $R -c 1 -n wall.wav synth 2.6 brownnoise gain -8 lowpass 3200 overdrive 20 fade t 0.004 2.6 2.5

@@ -2,7 +2,11 @@
 # PLANETMOVE: the ending starts; something vast begins to shift. A deep,
 # slowly beating rumble that swells and dies away.
 set -euo pipefail
-out=$1
+# keep our own temporary files apart from whatever else is in this folder
+out=$(realpath -m -- "$1")
+work=$(mktemp -d "$PWD/fx.XXXXXX")
+trap 'rm -rf -- "$work"' EXIT
+cd -- "$work"
 R=44100
 sox -R -r $R -c 1 -n rumble.wav synth 5.0 brownnoise gain -8 lowpass 140 lowpass 140 tremolo 2.3 55 fade q 1.4 5.0 2.2 gain 5
 sox -R -r $R -c 2 -n drone.wav synth 5.0 sine 41 sine 43.5 remix 1,2 gain -3 fade q 1.6 5.0 2.0

@@ -2,7 +2,11 @@
 # PLAYEROUT: the player's ship is destroyed: a falling cry of the engine
 # torn off by a sharp blast.
 set -euo pipefail
-out=$1
+# keep our own temporary files apart from whatever else is in this folder
+out=$(realpath -m -- "$1")
+work=$(mktemp -d "$PWD/fx.XXXXXX")
+trap 'rm -rf -- "$work"' EXIT
+cd -- "$work"
 R=44100
 sox -R -r $R -c 1 -n cry.wav synth 0.7 sawtooth 1700-90 gain -8 lowpass 3500 tremolo 24 50 fade t 0.001 0.7 0.5
 sox -R -r $R -c 1 -n crack.wav synth 0.1 whitenoise gain -8 highpass 1000 fade l 0 0.1 0.095

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # POWERUPGET: a pickup is collected: a bright rising chime with sparkle.
 set -euo pipefail
-out=$1
+# keep our own temporary files apart from whatever else is in this folder
+out=$(realpath -m -- "$1")
+work=$(mktemp -d "$PWD/fx.XXXXXX")
+trap 'rm -rf -- "$work"' EXIT
+cd -- "$work"
 R=44100
 note() { # file freq start
   sox -R -r $R -c 2 -n "$1" synth 0.45 sine "$2" sine "$(awk -v f="$2" 'BEGIN{print f * 2.005}')" remix 1v0.7,2v0.3 \

@@ -2,7 +2,11 @@
 # RIPPLE: the ripple laser: a quick warbling ring that widens, soft
 # enough to hear over and over.
 set -euo pipefail
-out=$1
+# keep our own temporary files apart from whatever else is in this folder
+out=$(realpath -m -- "$1")
+work=$(mktemp -d "$PWD/fx.XXXXXX")
+trap 'rm -rf -- "$work"' EXIT
+cd -- "$work"
 R=44100
 sox -R -r $R -c 1 -n a.wav synth 0.16 sine 620-1250 tremolo 55 85 fade q 0.008 0.16 0.1
 sox -R -r $R -c 1 -n b.wav synth 0.16 sine 930-1875 tremolo 55 85 fade q 0.008 0.16 0.1

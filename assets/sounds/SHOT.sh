@@ -2,7 +2,11 @@
 # SHOT: the everyday shot, restarted every other frame, so it is tiny,
 # soft-edged and quiet: a short falling blip.
 set -euo pipefail
-out=$1
+# keep our own temporary files apart from whatever else is in this folder
+out=$(realpath -m -- "$1")
+work=$(mktemp -d "$PWD/fx.XXXXXX")
+trap 'rm -rf -- "$work"' EXIT
+cd -- "$work"
 R=44100
 sox -R -r $R -c 1 -n a.wav synth 0.07 triangle 1500-520 fade l 0.002 0.07 0.06
 sox -R -r $R -c 1 -n b.wav synth 0.04 pinknoise gain -8 bandpass 3000 1q fade l 0 0.04 0.038

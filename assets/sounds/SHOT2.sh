@@ -2,7 +2,11 @@
 # SHOT2: the heavier ship's shot: lower and punchier than the plain one,
 # still short enough to fire every other frame.
 set -euo pipefail
-out=$1
+# keep our own temporary files apart from whatever else is in this folder
+out=$(realpath -m -- "$1")
+work=$(mktemp -d "$PWD/fx.XXXXXX")
+trap 'rm -rf -- "$work"' EXIT
+cd -- "$work"
 R=44100
 sox -R -r $R -c 1 -n a.wav synth 0.09 square 820-210 gain -8 lowpass 3500 fade t 0.002 0.09 0.08
 sox -R -r $R -c 1 -n b.wav synth 0.05 sine 160-70 fade t 0.001 0.05 0.045

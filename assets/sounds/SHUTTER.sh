@@ -2,7 +2,11 @@
 # SHUTTER: a shutter block grinds one notch: a short metallic clank.
 # It is restarted every frame while blocks move, so it must be brief.
 set -euo pipefail
-out=$1
+# keep our own temporary files apart from whatever else is in this folder
+out=$(realpath -m -- "$1")
+work=$(mktemp -d "$PWD/fx.XXXXXX")
+trap 'rm -rf -- "$work"' EXIT
+cd -- "$work"
 R=44100
 # inharmonic partials of a struck steel plate
 sox -R -r $R -c 1 -n p1.wav synth 0.13 sine 387 fade t 0.0005 0.13 0.125

@@ -2,7 +2,11 @@
 # SIREN: warning that shutters are closing in. One rise-and-fall wail of
 # about a second; the game repeats it every two seconds.
 set -euo pipefail
-out=$1
+# keep our own temporary files apart from whatever else is in this folder
+out=$(realpath -m -- "$1")
+work=$(mktemp -d "$PWD/fx.XXXXXX")
+trap 'rm -rf -- "$work"' EXIT
+cd -- "$work"
 R=44100
 sox -R -r $R -c 1 -n up.wav synth 0.5 square 560:1120 gain -8 lowpass 2500
 sox -R -r $R -c 1 -n down.wav synth 0.5 square 1120:560 gain -8 lowpass 2500

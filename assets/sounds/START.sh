@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # START: the ship is back: a rising whoosh that resolves on a clear tone.
 set -euo pipefail
-out=$1
+# keep our own temporary files apart from whatever else is in this folder
+out=$(realpath -m -- "$1")
+work=$(mktemp -d "$PWD/fx.XXXXXX")
+trap 'rm -rf -- "$work"' EXIT
+cd -- "$work"
 R=44100
 # reversed noise burst = a swell that sucks in
 sox -R -r $R -c 1 -n n.wav synth 0.55 pinknoise gain -8 highpass 400 lowpass 7000 fade l 0 0.55 0.54

@@ -2,7 +2,11 @@
 # TITLESTART: Space starts a game: a quick rising fanfare that lands on a
 # bright major chord.
 set -euo pipefail
-out=$1
+# keep our own temporary files apart from whatever else is in this folder
+out=$(realpath -m -- "$1")
+work=$(mktemp -d "$PWD/fx.XXXXXX")
+trap 'rm -rf -- "$work"' EXIT
+cd -- "$work"
 R=44100
 tone() { # file freq length start
   sox -R -r $R -c 2 -n "$1" synth "$3" square "$2" sawtooth "$(awk -v f="$2" 'BEGIN{print f * 1.004}')" \

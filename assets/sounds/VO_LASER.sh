@@ -3,7 +3,11 @@
 # Arcade announcer: a slow, low robotic voice with a metallic double
 # and a short hall.
 set -euo pipefail
-out=$1
+# keep our own temporary files apart from whatever else is in this folder
+out=$(realpath -m -- "$1")
+work=$(mktemp -d "$PWD/fx.XXXXXX")
+trap 'rm -rf -- "$work"' EXIT
+cd -- "$work"
 espeak-ng -v en-us+m3 -s 120 -p 28 -a 180 -g 3 -m -w raw.wav 'Laser!'
 sox -R raw.wav -r 44100 voice.wav gain -6 highpass 90 pitch -230 \
     silence 1 0.005 -45d reverse silence 1 0.005 -45d reverse

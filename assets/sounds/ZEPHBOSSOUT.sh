@@ -2,7 +2,11 @@
 # ZEPHBOSSOUT: the player's own boss machine blows apart: a falling
 # power-down whine inside a long, heavy blast.
 set -euo pipefail
-out=$1
+# keep our own temporary files apart from whatever else is in this folder
+out=$(realpath -m -- "$1")
+work=$(mktemp -d "$PWD/fx.XXXXXX")
+trap 'rm -rf -- "$work"' EXIT
+cd -- "$work"
 R=44100
 sox -R -r $R -c 1 -n crack.wav synth 0.15 whitenoise gain -8 highpass 700 fade l 0 0.15 0.14
 sox -R -r $R -c 1 -n body1.wav synth 1.4 brownnoise gain -8 lowpass 2800 overdrive 16 fade t 0.002 1.4 1.35
