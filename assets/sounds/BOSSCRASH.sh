@@ -2,7 +2,9 @@
 # BOSSCRASH: a boss machine goes down. Several blasts in a chain over a
 # long, heavy rumble.
 set -euo pipefail
-# keep our own temporary files apart from whatever else is in this folder
+# keep our own temporary files apart from whatever else is in this folder;
+# the result is written in the game's own format (22050 Hz mono 8-bit,
+# undithered so that silence stays silent and every build is the same)
 out=$(realpath -m -- "$1")
 work=$(mktemp -d "$PWD/fx.XXXXXX")
 trap 'rm -rf -- "$work"' EXIT
@@ -27,4 +29,4 @@ done
 sox -R -r $R -c 1 -n tail.wav synth 3.2 brownnoise gain -8 lowpass 300 tremolo 7 40 fade q 0.4 3.2 2.2 gain 4
 sox -R -m crack.wav c_1.wav c_2.wav c_3.wav c_4.wav b_1.wav k_1.wav b_2.wav k_2.wav b_3.wav k_3.wav b_4.wav k_4.wav tail.wav mix.wav
 sox -R mix.wav rev.wav pad 0 0.4 reverb 45 50 80
-sox -R rev.wav -r 22050 -b 16 "$out" gain -n -6 rate 22050 fade t 0 -0 0.5 gain -n -1
+sox -R -D rev.wav -r 22050 -c 1 -b 8 -e unsigned-integer "$out" gain -n -6 rate 22050 fade t 0 -0 0.5 gain -n -1

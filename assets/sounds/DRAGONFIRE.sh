@@ -2,7 +2,9 @@
 # DRAGONFIRE: a fire dragon breathes a volley. A flickering, roaring
 # breath with a throaty low end.
 set -euo pipefail
-# keep our own temporary files apart from whatever else is in this folder
+# keep our own temporary files apart from whatever else is in this folder;
+# the result is written in the game's own format (22050 Hz mono 8-bit,
+# undithered so that silence stays silent and every build is the same)
 out=$(realpath -m -- "$1")
 work=$(mktemp -d "$PWD/fx.XXXXXX")
 trap 'rm -rf -- "$work"' EXIT
@@ -15,4 +17,4 @@ sox -R -r $R -c 1 -n throat.wav synth 0.75 brownnoise gain -8 lowpass 500 overdr
 # a hoarse tone that sags as the breath runs out
 sox -R -r $R -c 1 -n growl.wav synth 0.7 sawtooth 95-62 gain -8 lowpass 900 tremolo 33 60 fade t 0.05 0.7 0.5
 sox -R -m -v 0.45 breath.wav -v 0.35 throat.wav -v 0.2 growl.wav mix.wav
-sox -R mix.wav -r 22050 -b 16 "$out" gain -n -6 rate 22050 gain -n -3
+sox -R -D mix.wav -r 22050 -c 1 -b 8 -e unsigned-integer "$out" gain -n -6 rate 22050 gain -n -3

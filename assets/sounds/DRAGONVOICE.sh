@@ -2,7 +2,9 @@
 # DRAGONVOICE: a dragon's dying roar: a rough, bending howl that breaks
 # into a rattle.
 set -euo pipefail
-# keep our own temporary files apart from whatever else is in this folder
+# keep our own temporary files apart from whatever else is in this folder;
+# the result is written in the game's own format (22050 Hz mono 8-bit,
+# undithered so that silence stays silent and every build is the same)
 out=$(realpath -m -- "$1")
 work=$(mktemp -d "$PWD/fx.XXXXXX")
 trap 'rm -rf -- "$work"' EXIT
@@ -16,4 +18,4 @@ sox -R voice.wav shaped.wav overdrive 18 bandpass 700 1.2q fade t 0.015 1.1 0.5
 sox -R -r $R -c 1 -n rasp.wav synth 1.1 pinknoise gain -8 bandpass 1500 1q tremolo 19 80 fade t 0.1 1.1 0.6
 sox -R -m -v 0.7 shaped.wav -v 0.3 rasp.wav mix.wav
 sox -R mix.wav rev.wav pad 0 0.25 reverb 35 50 60
-sox -R rev.wav -r 22050 -b 16 "$out" gain -n -6 rate 22050 gain -n -2
+sox -R -D rev.wav -r 22050 -c 1 -b 8 -e unsigned-integer "$out" gain -n -6 rate 22050 gain -n -2

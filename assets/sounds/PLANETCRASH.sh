@@ -2,7 +2,9 @@
 # PLANETCRASH: a whole planet bursts at the end of the game. The biggest
 # sound we have: a sharp break, a wall of blast and a very long rumble.
 set -euo pipefail
-# keep our own temporary files apart from whatever else is in this folder
+# keep our own temporary files apart from whatever else is in this folder;
+# the result is written in the game's own format (22050 Hz mono 8-bit,
+# undithered so that silence stays silent and every build is the same)
 out=$(realpath -m -- "$1")
 work=$(mktemp -d "$PWD/fx.XXXXXX")
 trap 'rm -rf -- "$work"' EXIT
@@ -19,4 +21,4 @@ sox -R -r $R -c 1 -n crackle.wav synth 3.5 whitenoise gain -8 bandpass 2500 1.5q
 sox -R -r $R -c 1 -n rumble.wav synth 6.0 brownnoise gain -8 lowpass 180 tremolo 3 45 fade q 0.5 6.0 3.8 gain 6
 sox -R -m crack.wav wall.wav wall2.wav wall3.wav boom.wav boom2.wav crackle.wav rumble.wav mix.wav
 sox -R mix.wav rev.wav pad 0 0.8 reverb 70 40 100
-sox -R rev.wav -r 22050 -b 16 "$out" gain -n -6 rate 22050 fade t 0 -0 1.0 gain -n -1
+sox -R -D rev.wav -r 22050 -c 1 -b 8 -e unsigned-integer "$out" gain -n -6 rate 22050 fade t 0 -0 1.0 gain -n -1

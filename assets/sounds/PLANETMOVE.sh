@@ -2,7 +2,9 @@
 # PLANETMOVE: the ending starts; something vast begins to shift. A deep,
 # slowly beating rumble that swells and dies away.
 set -euo pipefail
-# keep our own temporary files apart from whatever else is in this folder
+# keep our own temporary files apart from whatever else is in this folder;
+# the result is written in the game's own format (22050 Hz mono 8-bit,
+# undithered so that silence stays silent and every build is the same)
 out=$(realpath -m -- "$1")
 work=$(mktemp -d "$PWD/fx.XXXXXX")
 trap 'rm -rf -- "$work"' EXIT
@@ -14,4 +16,4 @@ sox -R -r $R -c 1 -n grind.wav synth 5.0 pinknoise gain -8 lowpass 700 lowpass 5
 sox -R -r $R -c 1 -n moan.wav synth 4.2 sawtooth 82:55 gain -6 lowpass 600 fade q 1.5 4.2 2.0 pad 0.5
 sox -R -m rumble.wav drone.wav grind.wav moan.wav mix.wav
 sox -R mix.wav rev.wav reverb 60 60 100
-sox -R rev.wav -r 22050 -b 16 "$out" gain -n -6 rate 22050 gain -n -2
+sox -R -D rev.wav -r 22050 -c 1 -b 8 -e unsigned-integer "$out" gain -n -6 rate 22050 gain -n -2

@@ -2,7 +2,9 @@
 # TITLESTART: Space starts a game: a quick rising fanfare that lands on a
 # bright major chord.
 set -euo pipefail
-# keep our own temporary files apart from whatever else is in this folder
+# keep our own temporary files apart from whatever else is in this folder;
+# the result is written in the game's own format (22050 Hz mono 8-bit,
+# undithered so that silence stays silent and every build is the same)
 out=$(realpath -m -- "$1")
 work=$(mktemp -d "$PWD/fx.XXXXXX")
 trap 'rm -rf -- "$work"' EXIT
@@ -25,4 +27,4 @@ sox -R -r $R -c 1 -n sub.wav synth 0.9 sine 146.8 fade t 0.004 0.9 0.6 pad 0.38
 sox -R -m -v 0.16 r1.wav -v 0.16 r2.wav -v 0.16 r3.wav -v 0.16 r4.wav \
     -v 0.09 c1.wav -v 0.09 c2.wav -v 0.09 c3.wav -v 0.09 c4.wav -v 0.2 sub.wav mix.wav
 sox -R mix.wav rev.wav chorus 0.7 0.9 30 0.4 0.5 2 -t pad 0 0.3 reverb 40 50 70
-sox -R rev.wav -r 22050 -b 16 "$out" gain -n -6 rate 22050 gain -n -3
+sox -R -D rev.wav -r 22050 -c 1 -b 8 -e unsigned-integer "$out" gain -n -6 rate 22050 gain -n -3

@@ -2,7 +2,9 @@
 # ZEPHBOSSOUT: the player's own boss machine blows apart: a falling
 # power-down whine inside a long, heavy blast.
 set -euo pipefail
-# keep our own temporary files apart from whatever else is in this folder
+# keep our own temporary files apart from whatever else is in this folder;
+# the result is written in the game's own format (22050 Hz mono 8-bit,
+# undithered so that silence stays silent and every build is the same)
 out=$(realpath -m -- "$1")
 work=$(mktemp -d "$PWD/fx.XXXXXX")
 trap 'rm -rf -- "$work"' EXIT
@@ -19,4 +21,4 @@ sox -R -r $R -c 1 -n whine.wav synth 1.6 sawtooth 1400-90 gain -6 lowpass 3000 f
 sox -R -r $R -c 1 -n tail.wav synth 2.8 brownnoise gain -8 lowpass 260 tremolo 5 50 fade q 0.3 2.8 2.0 gain 4
 sox -R -m crack.wav crunch.wav body1.wav body2.wav boom.wav boom2.wav whine.wav tail.wav mix.wav
 sox -R mix.wav rev.wav pad 0 0.4 reverb 50 50 90
-sox -R rev.wav -r 22050 -b 16 "$out" gain -n -6 rate 22050 fade t 0 -0 0.5 gain -n -1
+sox -R -D rev.wav -r 22050 -c 1 -b 8 -e unsigned-integer "$out" gain -n -6 rate 22050 fade t 0 -0 0.5 gain -n -1
