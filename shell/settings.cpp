@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "audio/audio.h"
 #include "platform/profile.h"
 #include "platform/system.h"
 #include "shell/shell.h"
@@ -45,8 +46,9 @@ bool ParseNumber(const std::string& text, double& out) {
 
 }  // namespace
 
-void ChooseSettingsFolder() {
-    const std::string& beside = plat::ProgramFolder();
+void ChooseSettingsFolder() { ChooseSettingsFolderBeside(plat::ProgramFolder()); }
+
+void ChooseSettingsFolderBeside(const std::string& beside) {
     if (plat::FolderWritable(beside)) {
         settingsFolder = beside;
         return;
@@ -112,4 +114,37 @@ std::string RecordKey(int kind) { return kind == 0 ? "HI" : "HI" + std::to_strin
 
 std::string RecordSection(int mode) {
     return mode == 0 ? "ZEPHRANE" : "ZEPHRANE(" + g.playModeName(mode) + ")";
+}
+
+namespace {
+
+// Writes an option only when it differs from what the file holds, read
+// with the same conversions as at start-up.
+void SaveNumberOption(const char* key, int16_t value, int16_t hi) {
+    if (IniNumber(ReadIniValue("ZEPHRANE", key, "0"), 0, 0, hi) != value)
+        WriteIniValue("ZEPHRANE", key, std::to_string(value));
+}
+
+void SaveFlagOption(const char* key, Flag value, int def) {
+    const Flag stored = IniFlag(ReadIniValue("ZEPHRANE", key, std::to_string(def)), def ? kTrue : kFalse);
+    if ((stored != 0) != (value != 0)) WriteIniValue("ZEPHRANE", key, value ? "1" : "0");
+}
+
+}  // namespace
+
+void Form1_Unload() {
+    SaveNumberOption("PLAYMODE", g.playMode, 7);
+    SaveNumberOption("PLAYER", g.playerKind, 9);
+    SaveNumberOption("BGMODE", g.backgroundMode, 4);
+    SaveFlagOption("SOUND", soundEnabled, 0);
+    SaveFlagOption("FONTPICTURE", g.fontPictureOn, 1);
+    SaveFlagOption("ONEMISSMODE", g.oneMissMode, 0);
+    SaveFlagOption("BGHITMODE", g.bgHitMode, 0);
+    SaveFlagOption("ANOTHERAV", g.anotherAv, 0);
+    SaveFlagOption("EXTRAOPTION", g.extraOption, 0);
+    // The tunes and the sound kit are released whatever became of the file.
+    CloseAllMusic();
+    DeleteMusicFiles();
+    FreeSoundEffects();
+    throw ProgramEnd{0};
 }

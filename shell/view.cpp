@@ -1,5 +1,4 @@
 // Mouse buttons, key release, painting, closing and the view's sizes.
-#include "audio/audio.h"
 #include "platform/window.h"
 #include "shell/pictures.h"
 #include "shell/shell.h"
@@ -36,10 +35,3 @@ void Form1_Resize() {
 void Form1_Paint() { PresentWindow(); }
 
 void Form1_Close() { Form1_Unload(); }
-
-void Form1_Unload() {
-    CloseAllMusic();
-    DeleteMusicFiles();
-    FreeSoundEffects();
-    throw ProgramEnd{0};
-}

@@ -1,0 +1,368 @@
+// The settings file: what Unload writes, what survives a restart, corrupt
+// and unwritable files, and where the file lives.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "audio/audio.h"
+#include "harness.h"
+#include "platform/host.h"
+#include "platform/system.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Sets an environment variable for the scope of a test.
+class EnvVar {
+public:
+    EnvVar(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~EnvVar() {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+class SettingsTest : public GameHarness {
+protected:
+    void SetUp() override {
+        GameHarness::SetUp();
+        ResetRound();
+    }
+    static void Unload() { EXPECT_THROW(Form1_Unload(), ProgramEnd); }
+    // A new run of the program with the same settings folder.
+    void Restart() {
+        plat::WindowDestroy();
+        plat::PlatformQuit();
+        plat::PlatformInit(plat::Host::Headless);
+        ResetGameState();
+        UseSettingsFolder(settingsDir.string());
+        StartUpSteps();
+    }
+    std::string FileText() const { return ReadAll(SettingsFile()); }
+    std::string Stored(const std::string& section, const std::string& key) const {
+        return ReadIniValue(section, key, "none");
+    }
+    void ClearRound(int16_t mode, int16_t kind, int16_t misses, int16_t clock) {
+        g.gameActive = kTrue;
+        g.playMode = mode;
+        g.playerKind = kind;
+        g.missCount = misses;
+        g.gameClock = clock;
+        g.progressCount = 30;
+        g.endingFrames = 0;
+        ShowResultScreen();
+    }
+};
+
+TEST_F(SettingsTest, UnloadWithDefaultsWritesNothing) {
+    Unload();
+    EXPECT_FALSE(fs::exists(SettingsFile()));
+}
+
+TEST_F(SettingsTest, UnloadEndsTheProgramWithCodeZero) {
+    try {
+        Form1_Unload();
+        FAIL() << "Unload returned";
+    } catch (const ProgramEnd& e) {
+        EXPECT_EQ(e.code, 0);
+    }
+}
+
+TEST_F(SettingsTest, SoundSwitchIsSavedBothWays) {
+    Form1_KeyDown(83, 0);  // S
+    Unload();
+    EXPECT_EQ(Stored("ZEPHRANE", "SOUND"), "1");
+    Restart();
+    EXPECT_EQ(soundEnabled, kTrue);
+    Form1_KeyDown(83, 0);
+    Unload();
+    EXPECT_EQ(Stored("ZEPHRANE", "SOUND"), "0");
+    Restart();
+    EXPECT_EQ(soundEnabled, kFalse);
+}
+
+struct OptionCase {
+    const char* key;
+    void (*change)();
+    const char* value;
+    bool (*survived)();
+};
+
+class OptionSaveTest : public SettingsTest, public ::testing::WithParamInterface<OptionCase> {};
+
+TEST_P(OptionSaveTest, ChangedOptionAloneIsWrittenAndReadBack) {
+    const OptionCase& c = GetParam();
+    c.change();
+    Unload();
+    EXPECT_EQ(Stored("ZEPHRANE", c.key), c.value);
+    const char* keys[] = {"PLAYMODE", "PLAYER",    "BGMODE",  "SOUND",       "FONTPICTURE",
+                          "ONEMISSMODE", "BGHITMODE", "ANOTHERAV", "EXTRAOPTION"};
+    for (const char* k : keys)
+        if (std::string(k) != c.key) {
+            EXPECT_EQ(Stored("ZEPHRANE", k), "none") << k;
+        }
+    Restart();
+    EXPECT_TRUE(c.survived());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, OptionSaveTest,
+    ::testing::Values(
+        OptionCase{"PLAYMODE", [] { g.playMode = 3; }, "3", [] { return g.playMode == 3; }},
+        // PLAYER is used when the NOVICE records do not choose the character.
+        OptionCase{"PLAYER", [] { g.playerKind = 6; }, "6", [] { return g.playerKind == 6; }},
+        OptionCase{"BGMODE", [] { g.backgroundMode = 4; }, "4", [] { return g.backgroundMode == 4; }},
+        OptionCase{"FONTPICTURE", [] { g.fontPictureOn = kFalse; }, "0", [] { return g.fontPictureOn == kFalse; }},
+        OptionCase{"ONEMISSMODE", [] { g.oneMissMode = kTrue; }, "1", [] { return g.oneMissMode == kTrue; }},
+        OptionCase{"BGHITMODE", [] { g.bgHitMode = kTrue; }, "1", [] { return g.bgHitMode == kTrue; }},
+        OptionCase{"ANOTHERAV", [] { g.anotherAv = kTrue; }, "1", [] { return g.anotherAv == kTrue; }},
+        OptionCase{"EXTRAOPTION", [] { g.extraOption = kTrue; }, "1", [] { return g.extraOption == kTrue; }}),
+    [](const auto& info) { return std::string(info.param.key); });
+
+class StoredValueTest : public SettingsTest {
+protected:
+    void BeforeStartUp() override {
+        std::ofstream(SettingsFilePath("")) << "[ZEPHRANE]\nPLAYMODE=3.4\nSOUND=7\nFONTPICTURE=-2\n";
+    }
+};
+
+TEST_F(StoredValueTest, EqualValuesAreNotRewritten) {
+    ASSERT_EQ(g.playMode, 3);
+    ASSERT_EQ(soundEnabled, kTrue);
+    ASSERT_EQ(g.fontPictureOn, kTrue);
+    const std::string before = FileText();
+    Unload();
+    EXPECT_EQ(FileText(), before);
+}
+
+class CorruptFileTest : public SettingsTest {
+protected:
+    void BeforeStartUp() override {
+        std::ofstream(SettingsFilePath(""), std::ios::binary)
+            << "[ZEPHRANE]\nPLAYMODE=abc\nSOUND=loud\nFONTPICTURE=\nHI=zz\nLUMINA=yes\n"
+               "[ZEPHRANE(PROMINENCE)]\nHI3=1e99\n";
+    }
+};
+
+TEST_F(CorruptFileTest, ReadsDefaultsAndIsHealedByTheNextWrites) {
+    EXPECT_EQ(g.playMode, 0);
+    EXPECT_EQ(soundEnabled, kFalse);
+    EXPECT_EQ(g.fontPictureOn, kTrue);
+    EXPECT_EQ(g.fastestRecord(0, 0), 0);
+    EXPECT_EQ(g.fastestRecord(2, 1), 0);
+    EXPECT_EQ(g.lumidraxUnlocked, 0);
+
+    ClearRound(0, 0, 1, 3000);  // a first NOVICE record
+    EXPECT_EQ(Stored("ZEPHRANE", "HI"), "1000");
+    soundEnabled = kTrue;
+    g.fontPictureOn = kFalse;
+    Unload();
+    EXPECT_EQ(Stored("ZEPHRANE", "SOUND"), "1");
+    EXPECT_EQ(Stored("ZEPHRANE", "FONTPICTURE"), "0");
+    EXPECT_EQ(Stored("ZEPHRANE", "PLAYMODE"), "abc");  // still the default: nothing to heal
+
+    Restart();
+    EXPECT_EQ(g.fastestRecord(0, 0), 1000);
+    EXPECT_EQ(soundEnabled, kTrue);
+    EXPECT_EQ(g.fontPictureOn, kFalse);
+}
+
+class GarbageFileTest : public SettingsTest {
+protected:
+    void BeforeStartUp() override {
+        std::string junk;
+        for (int i = 0; i < 600; i++) junk += static_cast<char>((i * 37 + 11) % 256);
+        std::ofstream(SettingsFilePath(""), std::ios::binary) << junk;
+    }
+};
+
+TEST_F(GarbageFileTest, GarbageReadsDefaultsAndTakesTheSettingsAfterIt) {
+    EXPECT_EQ(g.playMode, 0);
+    EXPECT_EQ(g.fontPictureOn, kTrue);
+    g.backgroundMode = 3;
+    ClearRound(5, 6, 0, 2000);
+    Unload();
+    Restart();
+    EXPECT_EQ(g.backgroundMode, 3);
+    EXPECT_EQ(g.fastestRecord(6, 5), 12000);
+    EXPECT_EQ(g.noMissUnlocked, 1);
+}
+
+TEST_F(SettingsTest, RecordsUnlocksAndOptionsSurviveARestart) {
+    ClearRound(5, 6, 0, 2000);   // rush, no miss: 12000 and every background
+    ClearRound(1, 3, 2, 3000);   // PROMINENCE: 1000
+    ClearRound(7, 0, 1, 3500);   // VANTROX MEDLAY: 500 and LUMIDRAX
+    g.gameActive = kTrue;        // a time over without a miss: MIREDOX
+    g.missCount = 0;
+    g.playMode = 2;
+    g.gameClock = 4001;
+    ShowResultScreen();
+    g.playMode = 4;
+    g.playerKind = 5;
+    g.backgroundMode = 2;
+    g.oneMissMode = kTrue;
+    g.anotherAv = kTrue;
+    Unload();
+
+    Restart();
+    EXPECT_EQ(g.fastestRecord(6, 5), 12000);
+    EXPECT_EQ(g.fastestRecord(3, 1), 1000);
+    EXPECT_EQ(g.fastestRecord(0, 7), 500);
+    EXPECT_EQ(g.noMissUnlocked, 1);
+    EXPECT_EQ(g.lumidraxUnlocked, 1);
+    EXPECT_EQ(g.secretUnlocked, 1);
+    EXPECT_EQ(g.playMode, 4);
+    EXPECT_EQ(g.playerKind, 5);
+    EXPECT_EQ(g.backgroundMode, 2);
+    EXPECT_EQ(g.oneMissMode, kTrue);
+    EXPECT_EQ(g.anotherAv, kTrue);
+    EXPECT_EQ(g.bgHitMode, kFalse);
+}
+
+struct RecordPlaceCase {
+    int kind, mode;
+    const char* section;
+    const char* key;
+};
+
+class RecordPlaceTest : public SettingsTest, public ::testing::WithParamInterface<RecordPlaceCase> {};
+
+TEST_P(RecordPlaceTest, RecordsLieUnderTheirModeAndCharacter) {
+    const RecordPlaceCase& c = GetParam();
+    EXPECT_EQ(RecordSection(c.mode), c.section);
+    EXPECT_EQ(RecordKey(c.kind), c.key);
+    ClearRound(static_cast<int16_t>(c.mode), static_cast<int16_t>(c.kind), 3, 3210);
+    EXPECT_NE(FileText().find(std::string("[") + c.section + "]\n"), std::string::npos) << FileText();
+    EXPECT_NE(FileText().find(std::string(c.key) + "=790"), std::string::npos) << FileText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, RecordPlaceTest,
+                         ::testing::Values(RecordPlaceCase{0, 0, "ZEPHRANE", "HI"},
+                                           RecordPlaceCase{9, 5, "ZEPHRANE(BOSS RUSH )", "HI10"},
+                                           RecordPlaceCase{1, 7, "ZEPHRANE(VANTROX MEDLAY )", "HI2"},
+                                           RecordPlaceCase{4, 2, "ZEPHRANE(SHUTTER   )", "HI5"}));
+
+TEST_F(SettingsTest, BlankValuesAreQuotedAndEmptyOnesSkipped) {
+    WriteIniValue("ZEPHRANE", "NAME", "   ");
+    EXPECT_NE(FileText().find("NAME='   '"), std::string::npos) << FileText();
+    EXPECT_EQ(ReadIniValue("ZEPHRANE", "NAME", "x"), "   ");
+    WriteIniValue("ZEPHRANE", "EMPTY", "");
+    EXPECT_EQ(FileText().find("EMPTY"), std::string::npos);
+}
+
+TEST_F(SettingsTest, FailedWriteIsReportedAndShutdownStillEnds) {
+    fs::create_directories(SettingsFile());  // a folder where the file should be
+    ::testing::internal::CaptureStderr();
+    ClearRound(0, 0, 1, 3000);
+    soundEnabled = kTrue;
+    Unload();
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("HI=1000"), std::string::npos) << err;
+    EXPECT_NE(err.find("SOUND=1"), std::string::npos) << err;
+    EXPECT_EQ(g.fastestRecord(0, 0), 1000);  // kept in memory for the rest of the run
+    fs::remove_all(SettingsFile());
+}
+
+// --- where the file lives ---
+
+struct FolderCase {
+    const char* name;
+    const char* xdg;   // relative to the test folder; "" unset, "relative" not absolute
+    const char* home;
+    const char* expected;
+};
+
+class FallbackFolderTest : public SettingsTest, public ::testing::WithParamInterface<FolderCase> {};
+
+TEST_P(FallbackFolderTest, UnwritableProgramFolderUsesTheConfigFolder) {
+    const FolderCase& c = GetParam();
+    const std::string base = settingsDir.string();
+    const std::string xdg = *c.xdg == '/' ? base + c.xdg : c.xdg;
+    EnvVar x("XDG_CONFIG_HOME", *c.xdg ? xdg.c_str() : nullptr);
+    EnvVar h("HOME", (base + c.home).c_str());
+    ChooseSettingsFolderBeside(base + "/missing/bin");
+    const std::string expected = base + c.expected + "/" + plat::ProgramName() + ".ini";
+    EXPECT_EQ(SettingsFilePath(""), expected);
+    WriteIniValue("ZEPHRANE", "HI", "321");
+    EXPECT_TRUE(fs::exists(expected));
+    EXPECT_EQ(ReadIniValue("ZEPHRANE", "HI", "0"), "321");
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, FallbackFolderTest,
+                         ::testing::Values(FolderCase{"Xdg", "/xdg", "/home", "/xdg/zephrane"},
+                                           FolderCase{"HomeWithoutXdg", "", "/home", "/home/.config/zephrane"},
+                                           FolderCase{"RelativeXdgIgnored", "relative/xdg", "/home",
+                                                      "/home/.config/zephrane"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsTest, WritableProgramFolderKeepsTheFileBesideTheProgram) {
+    const std::string beside = (settingsDir / "bin").string();
+    fs::create_directories(beside);
+    EnvVar x("XDG_CONFIG_HOME", (settingsDir / "xdg").c_str());
+    ChooseSettingsFolderBeside(beside);
+    EXPECT_EQ(SettingsFilePath(""), beside + "/" + plat::ProgramName() + ".ini");
+    EXPECT_EQ(SettingsFilePath("scores"), beside + "/scores.dat");
+}
+
+// The program folder cannot be written: records go to the config folder,
+// starting from the settings shipped beside the program, which later runs
+// do not copy again. Run in a child process as a user who cannot write
+// there (root writes everywhere).
+TEST_F(SettingsTest, ReadOnlyProgramFolderCarriesTheShippedSettingsOver) {
+    const fs::path beside = settingsDir / "bin", xdg = settingsDir / "xdg";
+    fs::create_directories(beside);
+    fs::create_directories(xdg);
+    const std::string name = plat::ProgramName() + ".ini";
+    std::ofstream(beside / name) << "[ZEPHRANE]\nHI=777\nSOUND=1\n";
+    ::chmod(settingsDir.c_str(), 0755);
+    ::chmod(beside.c_str(), 0555);
+    ::chmod(xdg.c_str(), 0777);
+    EnvVar x("XDG_CONFIG_HOME", xdg.c_str());
+    const auto run = [&](const char* record) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(10);
+        if (plat::FolderWritable(beside.string())) std::_Exit(11);
+        ChooseSettingsFolderBeside(beside.string());
+        if (ReadIniValue("ZEPHRANE", "HI", "0") != record) std::_Exit(12);
+        WriteIniValue("ZEPHRANE(BOSS RUSH )", "HI10", "1234");
+        if (ReadIniValue("ZEPHRANE(BOSS RUSH )", "HI10", "0") != "1234") std::_Exit(13);
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(run("777"), ::testing::ExitedWithCode(0), "");
+    const std::string moved = ReadAll(xdg / "zephrane" / name);
+    EXPECT_NE(moved.find("HI=777"), std::string::npos) << moved;
+    EXPECT_NE(moved.find("HI10=1234"), std::string::npos) << moved;
+    EXPECT_EQ(ReadAll(beside / name), "[ZEPHRANE]\nHI=777\nSOUND=1\n");
+
+    // A newer shipped file does not replace what the player has earned.
+    ::chmod(beside.c_str(), 0755);
+    std::ofstream(beside / name) << "[ZEPHRANE]\nHI=5\n";
+    ::chmod(beside.c_str(), 0555);
+    EXPECT_EXIT(run("777"), ::testing::ExitedWithCode(0), "");
+    ::chmod(beside.c_str(), 0755);
+}
+
+}  // namespace
