@@ -15,6 +15,15 @@ void DrawPlayerShip();
 void DrawRespawnStreak();
 void DrawPlayerExplosion();
 
+// --- the player hit rule, used by every enemy and hazard ---
+// The player's BRUMMOK with its eye not fully open, or VANTROX before its
+// transformation reaches 40: enemies skip their tests of the player.
+bool PlayerCharacterShielded();
+// Alive, respawn protection over, a game running, and not shielded.
+bool PlayerCanBeHit();
+// A lethal hit: playerDeathTimer := 0 when PlayerCanBeHit().
+void KillPlayer();
+
 // --- ship weapons ---
 void UpdateShotsAndRipples(int16_t source);
 void UpdateBeamLaser(int16_t slot, float x, float y, int16_t kind, Flag weapon1);
