@@ -170,8 +170,9 @@ void FillBox(Surface& s, float x1, float y1, float x2, float y2, int width, Colo
 
 void DrawCircle(Surface& s, float cx, float cy, float r, int width, Color c, PenMode mode) {
     width = std::max(width, 1);
+    if (std::isnan(r)) return;
     const int x0 = Round(cx), y0 = Round(cy);
-    const double radius = std::max(0.0f, std::isfinite(r) ? std::min(r, 1e8f) : 0.0f);
+    const double radius = std::clamp(static_cast<double>(r), 0.0, 1e8);
     const double R = std::nearbyint(radius);
     // The ring holds the pixels whose centres lie at distance d with
     // R - width/2 <= d < R + width/2.

@@ -98,7 +98,9 @@ struct Parsed {
 
 Parsed Parse(const std::string& text) {
     Parsed p;
-    std::string_view s = Trim(text);
+    std::string_view s = text;
+    if (s.substr(0, 3) == "\xEF\xBB\xBF") s.remove_prefix(3);  // a UTF-8 mark before the first line
+    s = Trim(s);
     if (s.empty() || s.front() == ';') return p;
     if (s.front() == '[') {
         s.remove_prefix(1);

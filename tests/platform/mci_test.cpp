@@ -1,0 +1,173 @@
+// The music command interpreter on the headless host: command forms, replies
+// and the one-tune-at-a-time rule, driven by scripts of commands.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/mci.h"
+
+namespace {
+
+// The smallest Standard MIDI File: a header and one empty track.
+const char kMidi[] = "MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0\4\0\xFF\x2F\0";
+
+class MciTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plat::PlatformInit(plat::Host::Headless);
+        char tmpl[] = "/tmp/zephrane-mci-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(tmpl));
+        dir = tmpl;
+        Write("a.mid", std::string(kMidi, sizeof kMidi - 1));
+        Write("with blank.mid", std::string(kMidi, sizeof kMidi - 1));
+        Write("empty.mid", "");
+        Write("text.mid", "not a tune");
+    }
+    void TearDown() override {
+        plat::MciSetRecorder(nullptr);
+        plat::PlatformQuit();
+        std::system(("rm -rf '" + dir + "'").c_str());
+    }
+    void Write(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir + "/" + name, std::ios::binary) << bytes;
+    }
+    std::string Open(const std::string& file, const std::string& alias) {
+        return "open \"" + dir + "/" + file + "\" alias " + alias;
+    }
+
+    struct Step {
+        std::string command;
+        int32_t code;       // 0, or the error expected
+        const char* reply;  // expected reply ("" for commands that give none)
+    };
+    void Run(const std::vector<Step>& steps) {
+        for (const Step& s : steps) {
+            std::string reply = "left over";
+            const int32_t code = plat::mciSendString(s.command, &reply);
+            EXPECT_EQ(s.code, code) << s.command;
+            EXPECT_EQ(s.reply, reply) << s.command;
+        }
+    }
+
+    std::string dir;
+};
+
+}  // namespace
+
+TEST_F(MciTest, TheGamesCommandsOpenPlayPollStopAndClose) {
+    Run({
+        {Open("a.mid", "MIDI_1"), 0, ""},
+        {"status MIDI_1 mode", 0, "stopped"},  // just opened
+        {"play MIDI_1 from 0 notify", 0, ""},
+        {"status MIDI_1 mode", 0, "playing"},
+        {"setaudio MIDI_1 volume to 100", 0, ""},
+        {"status MIDI_1 mode", 0, "playing"},
+        {"stop MIDI_1 ", 0, ""},
+        {"status MIDI_1 mode", 0, "stopped"},
+        {"play MIDI_1 from 0 notify", 0, ""},
+        {"close MIDI_1 ", 0, ""},
+        {"status MIDI_1 mode", plat::kMciUnknownAlias, ""},
+        {"play MIDI_1 from 0 notify", plat::kMciUnknownAlias, ""},
+    });
+}
+
+TEST_F(MciTest, OneTuneSoundsAtATimeAndATuneThatEndedIsStopped) {
+    Run({
+        {Open("a.mid", "MIDI_1"), 0, ""},
+        {Open("a.mid", "MIDI_2"), 0, ""},  // one file under two aliases
+        {"play MIDI_1 from 0 notify", 0, ""},
+        {"play MIDI_2 from 0 notify", 0, ""},
+        {"status MIDI_1 mode", 0, "stopped"},
+        {"status MIDI_2 mode", 0, "playing"},
+        {"stop MIDI_1 ", 0, ""},  // stopping another alias leaves the tune alone
+        {"status MIDI_2 mode", 0, "playing"},
+    });
+    plat::HeadlessFinishMusic();
+    Run({
+        {"status MIDI_2 mode", 0, "stopped"},
+        {"play MIDI_2 from 0 notify", 0, ""},  // the game's loop: a poll that finds it stopped plays it again
+        {"status MIDI_2 mode", 0, "playing"},
+        {"close MIDI_2 ", 0, ""},
+        {"status MIDI_1 mode", 0, "stopped"},
+    });
+}
+
+TEST_F(MciTest, VerbsAndAliasesIgnoreCase) {
+    Run({
+        {"OPEN \"" + dir + "/with blank.mid\" ALIAS Midi_7", 0, ""},
+        {"Play midi_7 From 0 Notify", 0, ""},
+        {"STATUS MIDI_7 MODE", 0, "playing"},
+        {"SetAudio MIDI_7 Volume To 1000", 0, ""},
+        {"StOp mIdI_7", 0, ""},
+        {"status midi_7 mode", 0, "stopped"},
+        {"CLOSE Midi_7", 0, ""},
+    });
+}
+
+TEST_F(MciTest, FilesThatAreNotTunesDoNotOpen) {
+    Run({
+        {Open("missing.mid", "MIDI_1"), plat::kMciCannotOpen, ""},
+        {Open("empty.mid", "MIDI_2"), plat::kMciCannotOpen, ""},
+        {Open("text.mid", "MIDI_3"), plat::kMciCannotOpen, ""},
+        {"open \"" + dir + "\" alias MIDI_4", plat::kMciCannotOpen, ""},
+        // A device that failed to open leaves its alias unknown.
+        {"status MIDI_2 mode", plat::kMciUnknownAlias, ""},
+        {"setaudio MIDI_2 volume to 100", plat::kMciUnknownAlias, ""},
+        {Open("a.mid", "MIDI_5"), 0, ""},
+        {Open("a.mid", "midi_5"), plat::kMciAliasInUse, ""},
+    });
+}
+
+TEST_F(MciTest, MalformedCommandsAreRefused) {
+    Run({{Open("a.mid", "MIDI_1"), 0, ""}});
+    const struct {
+        const char* command;
+        int32_t code;
+    } cases[] = {
+        {"", plat::kMciUnknownCommand},
+        {"   ", plat::kMciUnknownCommand},
+        {"pause MIDI_1", plat::kMciUnknownCommand},
+        {"close all", plat::kMciUnknownAlias},
+        {"play", plat::kMciBadArgument},
+        {"play MIDI_1 from", plat::kMciBadArgument},
+        {"play MIDI_1 from 5", plat::kMciBadArgument},
+        {"play MIDI_1 from zero", plat::kMciBadArgument},
+        {"play MIDI_1 from 0 notify now", plat::kMciBadArgument},
+        {"stop MIDI_1 now", plat::kMciBadArgument},
+        {"status MIDI_1", plat::kMciBadArgument},
+        {"status MIDI_1 position", plat::kMciBadArgument},
+        {"setaudio MIDI_1 volume 100", plat::kMciBadArgument},
+        {"setaudio MIDI_1 volume to loud", plat::kMciBadArgument},
+        {"setaudio MIDI_1 volume to -5", plat::kMciBadArgument},
+        {"open a.mid alias", plat::kMciBadArgument},
+        {"open \"a.mid alias MIDI_2", plat::kMciUnknownCommand},
+        {"open \"\" alias MIDI_2", plat::kMciBadArgument},
+    };
+    for (const auto& c : cases) {
+        std::string reply = "x";
+        EXPECT_EQ(c.code, plat::mciSendString(c.command, &reply)) << '"' << c.command << '"';
+        EXPECT_EQ("", reply) << c.command;
+    }
+    // The device is untouched by all of that.
+    Run({{"status MIDI_1 mode", 0, "stopped"}});
+    EXPECT_EQ(0, plat::mciSendString("play MIDI_1 from 0 notify", nullptr)) << "no reply buffer is fine";
+}
+
+TEST_F(MciTest, TheRecorderLogsEveryCommandAndCloseAllForgetsEveryDevice) {
+    std::vector<std::string> log;
+    plat::MciSetRecorder(&log);
+    const std::vector<std::string> sent = {Open("a.mid", "MIDI_1"), "status MIDI_1 mode", "bogus",
+                                           "play MIDI_1 from 0 notify"};
+    for (const std::string& c : sent) plat::mciSendString(c, nullptr);
+    EXPECT_EQ(sent, log);
+    plat::MciSetRecorder(nullptr);
+    plat::MciCloseAll();
+    Run({{"status MIDI_1 mode", plat::kMciUnknownAlias, ""}, {Open("a.mid", "MIDI_1"), 0, ""}});
+    EXPECT_EQ(sent.size(), log.size()) << "nothing is logged once the recorder is cleared";
+}

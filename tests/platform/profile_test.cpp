@@ -1,0 +1,214 @@
+// Profile strings: what a read returns for a given file, what a write makes
+// of a given file, and files that are missing, broken or too large.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/profile.h"
+
+namespace {
+
+class ProfileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/zephrane-profile-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(tmpl));
+        dir = tmpl;
+        path = dir + "/Zephrane.ini";
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+
+    void Put(const std::string& bytes) const {
+        std::ofstream f(path, std::ios::binary | std::ios::trunc);
+        f << bytes;
+    }
+    std::string Contents() const {
+        std::ifstream f(path, std::ios::binary);
+        std::stringstream ss;
+        ss << f.rdbuf();
+        return ss.str();
+    }
+    bool Exists() const { return access(path.c_str(), F_OK) == 0; }
+    // Everything in the folder but the settings file (a write leaves no temporary file behind).
+    std::vector<std::string> Others() const {
+        std::vector<std::string> out;
+        DIR* d = opendir(dir.c_str());
+        while (dirent* e = readdir(d)) {
+            const std::string n = e->d_name;
+            if (n != "." && n != ".." && n != "Zephrane.ini") out.push_back(n);
+        }
+        closedir(d);
+        return out;
+    }
+
+    std::string dir, path;
+};
+
+}  // namespace
+
+TEST_F(ProfileTest, ReadsFollowTheProfileRules) {
+    const std::string longValue(300, 'v');
+    const struct {
+        const char* what;
+        std::string file;
+        const char* section;
+        const char* key;
+        const char* want;
+    } cases[] = {
+        {"plain", "[ZEPHRANE]\nSOUND=1\n", "ZEPHRANE", "SOUND", "1"},
+        {"names without regard to case", "[Zephrane]\nsound=1\n", "ZEPHRANE", "SOUND", "1"},
+        {"blanks around names and values", "  [ ZEPHRANE ]  \n  SOUND  =   1   \n", "ZEPHRANE", "SOUND", "1"},
+        {"tabs count as blanks", "[\tS\t]\n\tK\t=\tv\t\n", "S", "K", "v"},
+        {"blank arguments are trimmed too", "[S]\nK=v\n", " S ", " K ", "v"},
+        {"double quotes removed, inner blanks kept", "[S]\nK=\"  a b  \"\n", "S", "K", "  a b  "},
+        {"apostrophes removed", "[S]\nK='   '\n", "S", "K", "   "},
+        {"only one pair of quotes", "[S]\nK=''x''\n", "S", "K", "'x'"},
+        {"unmatched quotes stay", "[S]\nK=\"abc'\n", "S", "K", "\"abc'"},
+        {"a lone quote stays", "[S]\nK=\"\n", "S", "K", "\""},
+        {"CRLF lines", "[S]\r\nA=1\r\nK=v\r\n", "S", "K", "v"},
+        {"last line without an end", "[S]\nK=v", "S", "K", "v"},
+        {"empty value is not the default", "[S]\nK=\n", "S", "K", ""},
+        {"value with equals signs", "[S]\nK=a=b\n", "S", "K", "a=b"},
+        {"first of two keys", "[S]\nK=1\nK=2\n", "S", "K", "1"},
+        {"blanks inside a section name count", "[ZEPHRANE(BOSS RUSH )]\nHI10=123\n", "ZEPHRANE(BOSS RUSH )", "HI10",
+         "123"},
+        {"key in a second section of the same name", "[S]\nA=1\n[T]\nK=0\n[s]\nK=2\n", "S", "K", "2"},
+        {"lines without equals sign are skipped", "[S]\nK\nK=3\n", "S", "K", "3"},
+        {"a value stops at a NUL byte", std::string("[S]\nK=ab\0cd\n", 12), "S", "K", "ab"},
+        {"UTF-8 mark before the first section", "\xEF\xBB\xBF[S]\nK=v\n", "S", "K", "v"},
+        {"at most 255 characters", "[S]\nK=" + longValue + "\n", "S", "K", nullptr},
+        // The default:
+        {"missing key", "[S]\nA=1\n", "S", "K", "def"},
+        {"missing section", "[T]\nK=1\n", "S", "K", "def"},
+        {"key of another section", "[S]\n[T]\nK=1\n", "S", "K", "def"},
+        {"section name differs by a blank", "[ZEPHRANE(BOSS RUSH )]\nHI10=123\n", "ZEPHRANE(BOSS RUSH)", "HI10", "def"},
+        {"comment lines are not keys", "[S]\n;K=v\n  ; K=w\n", "S", "K", "def"},
+        {"keys before any section", "K=1\n[S]\n", "S", "K", "def"},
+        {"empty file", "", "S", "K", "def"},
+        {"binary garbage", std::string("\0\x01\xff[\x80\0=\0\n\0\0", 12), "S", "K", "def"},
+    };
+    for (const auto& c : cases) {
+        Put(c.file);
+        const std::string got = plat::GetProfileString(c.section, c.key, "def", path);
+        if (c.want) EXPECT_EQ(c.want, got) << c.what;
+        else EXPECT_EQ(longValue.substr(0, 255), got) << c.what;
+    }
+}
+
+TEST_F(ProfileTest, MissingOrUnreadableFilesGiveTheDefault) {
+    EXPECT_EQ("7", plat::GetProfileString("S", "K", "7", path)) << "no file";
+    EXPECT_EQ("7", plat::GetProfileString("S", "K", "7", dir)) << "a folder";
+    EXPECT_EQ("7", plat::GetProfileString("S", "K", "7", dir + "/none/x.ini")) << "no folder";
+    ASSERT_EQ(0, mkfifo(path.c_str(), 0600));
+    EXPECT_EQ("7", plat::GetProfileString("S", "K", "7", path)) << "a FIFO must not hang the reader";
+    EXPECT_EQ("ab", plat::GetProfileString("S", "K", "abc", dir, 2)) << "the default is cut to the length too";
+}
+
+TEST_F(ProfileTest, EnormousFilesAreReadOnlyAsFarAsTheCap) {
+    std::string big = "[S]\nK=found\n";
+    const std::string filler = "; " + std::string(1000, 'x') + "\n";
+    while (big.size() < (6u << 20)) big += filler;
+    big += "[T]\nLATE=1\n";
+    Put(big);
+    EXPECT_EQ("found", plat::GetProfileString("S", "K", "def", path));
+    EXPECT_EQ("def", plat::GetProfileString("T", "LATE", "def", path));
+    // A file that cannot be read whole is not rewritten from a part of it.
+    EXPECT_FALSE(plat::WriteProfileString("S", "K", "new", path));
+    EXPECT_EQ(big.size(), Contents().size());
+}
+
+TEST_F(ProfileTest, WritesChangeOneLineAndKeepTheRest) {
+    const struct {
+        const char* what;
+        const char* before;  // null: no file
+        const char* section;
+        const char* key;
+        const char* value;
+        const char* after;
+    } cases[] = {
+        {"creates the file", nullptr, "ZEPHRANE", "SOUND", "1", "[ZEPHRANE]\nSOUND=1\n"},
+        {"replaces the value", "[ZEPHRANE]\nSOUND=0\nPLAYER=3\n", "ZEPHRANE", "SOUND", "1",
+         "[ZEPHRANE]\nSOUND=1\nPLAYER=3\n"},
+        {"matches names without regard to case", "[zephrane]\n  sound = 0  \n", "ZEPHRANE", "SOUND", "1",
+         "[zephrane]\nSOUND=1\n"},
+        {"adds a key at the end of its section", "[A]\nX=1\n\n[B]\nY=2\n", "A", "Z", "3",
+         "[A]\nX=1\nZ=3\n\n[B]\nY=2\n"},
+        {"adds a section at the end", "; settings\n[A]\nX=1\n", "B", "Y", "2", "; settings\n[A]\nX=1\n[B]\nY=2\n"},
+        {"ends an unended last line first", "[A]\nX=1", "B", "Y", "2", "[A]\nX=1\n[B]\nY=2\n"},
+        {"ends an unended line inside the section", "[A]\nX=1", "A", "Y", "2", "[A]\nX=1\nY=2\n"},
+        {"keeps CRLF files CRLF", "[A]\r\nX=1\r\n", "A", "Y", "2", "[A]\r\nX=1\r\nY=2\r\n"},
+        {"keeps a mixed file's other lines as they are", "[A]\r\nX=1\nW=0\r\n", "A", "X", "5",
+         "[A]\r\nX=5\nW=0\r\n"},
+        {"keeps comments, garbage and other sections", "junk line\n[A]\n;X=9\nX=1\n[B]\nX=2\n", "B", "X", "7",
+         "junk line\n[A]\n;X=9\nX=1\n[B]\nX=7\n"},
+        {"blank value between apostrophes", "[A]\n", "A", "K", "'   '", "[A]\nK='   '\n"},
+        {"section names with inner blanks", nullptr, "ZEPHRANE(VANTROX MEDLAY )", "HI10", "10500",
+         "[ZEPHRANE(VANTROX MEDLAY )]\nHI10=10500\n"},
+    };
+    for (const auto& c : cases) {
+        unlink(path.c_str());
+        if (c.before) Put(c.before);
+        EXPECT_TRUE(plat::WriteProfileString(c.section, c.key, c.value, path)) << c.what;
+        EXPECT_EQ(c.after, Contents()) << c.what;
+        EXPECT_TRUE(Others().empty()) << c.what << ": a temporary file was left behind";
+    }
+}
+
+TEST_F(ProfileTest, WhatIsWrittenReadsBack) {
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+        const char* readBack;
+    } cases[] = {
+        {"ZEPHRANE", "SOUND", "1", "1"},
+        {"ZEPHRANE(BOSS RUSH )", "HI10", "-5", "-5"},
+        {"ZEPHRANE", "BLANKS", "'   '", "   "},
+        {"ZEPHRANE", "EMPTY", "", ""},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(plat::WriteProfileString(c.section, c.key, c.value, path));
+        EXPECT_EQ(c.readBack, plat::GetProfileString(c.section, c.key, "def", path)) << c.key;
+    }
+    // Earlier keys survive later writes.
+    EXPECT_EQ("1", plat::GetProfileString("zephrane", "sound", "def", path));
+}
+
+TEST_F(ProfileTest, FailedWritesReportFalseAndChangeNothing) {
+    Put("[A]\nX=1\n");
+    const struct {
+        const char* what;
+        std::string section, key, value, file;
+    } cases[] = {
+        {"no such folder", "A", "X", "2", dir + "/none/Zephrane.ini"},
+        {"a folder in the file's place", "A", "X", "2", dir},
+        {"line break in the value", "A", "X", "2\n[B]", path},
+        {"carriage return in the key", "A", "X\r", "2", path},
+        {"NUL in the value", "A", "X", std::string("2\0", 2), path},
+        {"equals sign in the key", "A", "X=Y", "2", path},
+        {"bracket in the section", "A]", "X", "2", path},
+        {"empty key", "A", "  ", "2", path},
+        {"empty section", "", "X", "2", path},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(plat::WriteProfileString(c.section, c.key, c.value, c.file)) << c.what;
+        EXPECT_EQ("[A]\nX=1\n", Contents()) << c.what;
+    }
+    EXPECT_TRUE(Others().empty());
+}
+
+TEST_F(ProfileTest, RewritingKeepsTheFileMode) {
+    Put("[A]\nX=1\n");
+    ASSERT_EQ(0, chmod(path.c_str(), 0640));
+    ASSERT_TRUE(plat::WriteProfileString("A", "X", "2", path));
+    struct stat st {};
+    ASSERT_EQ(0, stat(path.c_str(), &st));
+    EXPECT_EQ(0640u, st.st_mode & 07777);
+}
