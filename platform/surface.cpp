@@ -154,6 +154,19 @@ struct Axis {
     }
 };
 
+// One destination row from its source row through the column map.
+void GatherRow(Color* __restrict d, const Color* __restrict s, const int* __restrict map, int cols) {
+    int c = 0;
+    for (; c + 4 <= cols; c += 4) {
+        const Color a = s[map[c]], b = s[map[c + 1]], e = s[map[c + 2]], f = s[map[c + 3]];
+        d[c] = a;
+        d[c + 1] = b;
+        d[c + 2] = e;
+        d[c + 3] = f;
+    }
+    for (; c < cols; c++) d[c] = s[map[c]];
+}
+
 // Column map of the last stretched copy, kept between calls so that a copy
 // of a size seen before allocates nothing.
 std::vector<int> g_columns;
@@ -193,7 +206,7 @@ void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src
             if (straight) {
                 std::memmove(d, s + map[0], static_cast<size_t>(cols) * sizeof(Color));
             } else {
-                for (int c = 0; c < cols; c++) d[c] = s[map[c]];
+                GatherRow(d, s, map, cols);
             }
         }
         prevSrcRow = sr;

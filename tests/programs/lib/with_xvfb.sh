@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Runs one program test in a virtual display of its own:
+#   with_xvfb.sh TEST.sh PROGRAM PROGRAM_NOS
+# The test gets copies of both programs in a private folder (so each has its
+# own settings file beside it), its own lock and temporary folders, SDL's
+# dummy audio driver, and the folder as $WORK.
+set -euo pipefail
+test_script=$1 program=$2 program_nos=$3
+
+WORK=$(mktemp -d /tmp/zephrane-program-test.XXXXXX)
+xvfb_pid=""
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+mkdir -p "$WORK/bin" "$WORK/run" "$WORK/tmp"
+chmod 700 "$WORK/run"
+cp "$program" "$program_nos" "$WORK/bin/"
+
+# Xvfb picks a free display itself and writes its number once it is ready,
+# so tests running side by side never race for one.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 1 100); do
+  [ -s "$WORK/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start:"; cat "$WORK/xvfb.log"; exit 1; }
+  sleep 0.1
+done
+[ -s "$WORK/display" ] || { echo "Xvfb gave no display"; exit 1; }
+
+export DISPLAY=":$(tr -d '[:space:]' <"$WORK/display")"
+export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$WORK/run" TEMP="$WORK/tmp" TMPDIR="$WORK/tmp" WORK
+unset SDL_VIDEODRIVER
+bash "$test_script" "$WORK/bin/$(basename "$program")" "$WORK/bin/$(basename "$program_nos")"
