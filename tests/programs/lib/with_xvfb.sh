@@ -33,4 +33,7 @@ done
 export DISPLAY=":$(tr -d '[:space:]' <"$WORK/display")"
 export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$WORK/run" TEMP="$WORK/tmp" TMPDIR="$WORK/tmp" WORK
 unset SDL_VIDEODRIVER
+# In the sanitizer build the display and GL libraries leak at exit by design;
+# leaks of the game's own code are checked by the headless unit tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 bash "$test_script" "$WORK/bin/$(basename "$program")" "$WORK/bin/$(basename "$program_nos")"
