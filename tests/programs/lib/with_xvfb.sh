@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs one program test in a virtual display of its own:
-#   with_xvfb.sh TEST.sh PROGRAM PROGRAM_NOS
+#   with_xvfb.sh TEST.sh PROGRAM PROGRAM_NOS [MORE...]
 # The test gets copies of both programs in a private folder (so each has its
 # own settings file beside it), its own lock and temporary folders, SDL's
 # dummy audio driver, and the folder as $WORK.
 set -euo pipefail
 test_script=$1 program=$2 program_nos=$3
+shift 3
 
 WORK=$(mktemp -d /tmp/zephrane-program-test.XXXXXX)
 xvfb_pid=""
@@ -36,4 +37,4 @@ unset SDL_VIDEODRIVER
 # In the sanitizer build the display and GL libraries leak at exit by design;
 # leaks of the game's own code are checked by the headless unit tests.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-bash "$test_script" "$WORK/bin/$(basename "$program")" "$WORK/bin/$(basename "$program_nos")"
+bash "$test_script" "$WORK/bin/$(basename "$program")" "$WORK/bin/$(basename "$program_nos")" "$@"
