@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <strings.h>
 
 #include "platform/input.h"
 #include "platform/internal.h"
@@ -71,6 +73,16 @@ void SizeChanged() {
     if (w_.handlers.resize) w_.handlers.resize();
 }
 
+// Without a display SDL falls back to drivers that show nothing; those count
+// only when asked for by name.
+bool RealDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return true;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked && strcasecmp(asked, driver) == 0;
+}
+
 void DestroyTexture() {
     if (w_.texture) SDL_DestroyTexture(w_.texture);
     w_.texture = nullptr;
@@ -89,6 +101,11 @@ bool WindowCreate(int widthPx, int heightPx) {
     } else {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             std::fprintf(stderr, "cannot open the display: %s\n", SDL_GetError());
+            return false;
+        }
+        if (!RealDisplay()) {
+            std::fprintf(stderr, "no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY works)\n");
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
             return false;
         }
         w_.window = SDL_CreateWindow(w_.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, widthPx,
