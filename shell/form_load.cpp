@@ -153,6 +153,11 @@ void StartUpSteps() {
     // 11. 128 x 96 game pixels.
     picture1[0].Resize(256, 192);
     picture1[1].Resize(256, 192);
+    // The big pair starts as large as the playfield, as every round makes it.
+    for (int k = 2; k <= 3; k++) {
+        picture1[k].Reserve(800, 574);
+        picture1[k].Resize(800, 574);
+    }
     // 12.
     g.playerX = g.fieldWidth / 2;
     g.playerY = static_cast<float>(plat::WindowHeight()) / 2;
