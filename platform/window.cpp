@@ -104,7 +104,9 @@ bool WindowCreate(int widthPx, int heightPx) {
             return false;
         }
         if (!RealDisplay()) {
-            std::fprintf(stderr, "no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY works)\n");
+            const char* x = std::getenv("DISPLAY");
+            std::fprintf(stderr, "no display to open the window on (DISPLAY %s%s, and no Wayland display)\n",
+                         x ? x : "not set", x ? " cannot be opened" : "");
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             return false;
         }

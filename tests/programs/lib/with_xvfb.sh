@@ -32,9 +32,21 @@ done
 [ -s "$WORK/display" ] || { echo "Xvfb gave no display"; exit 1; }
 
 export DISPLAY=":$(tr -d '[:space:]' <"$WORK/display")"
+# The server is up; make sure it takes clients before the test starts one.
+for _ in $(seq 1 100); do
+  xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.1
+done
+xdpyinfo >/dev/null 2>&1 || { echo "display $DISPLAY takes no clients:"; cat "$WORK/xvfb.log"; exit 1; }
 export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$WORK/run" TEMP="$WORK/tmp" TMPDIR="$WORK/tmp" WORK
 unset SDL_VIDEODRIVER
 # In the sanitizer build the display and GL libraries leak at exit by design;
 # leaks of the game's own code are checked by the headless unit tests.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-bash "$test_script" "$WORK/bin/$(basename "$program")" "$WORK/bin/$(basename "$program_nos")" "$@"
+status=0
+bash "$test_script" "$WORK/bin/$(basename "$program")" "$WORK/bin/$(basename "$program_nos")" "$@" || status=$?
+if [ "$status" != 0 ]; then
+  echo "(display $DISPLAY; the X server's log follows)"
+  cat "$WORK/xvfb.log"
+fi
+exit "$status"
