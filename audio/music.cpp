@@ -2,6 +2,7 @@
 // as devices "MIDI_1" upwards, chosen by wantedMusicTrack and looped by
 // polling their status.
 #include <cctype>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -42,7 +43,7 @@ bool FileHolds(const std::string& path, const uint8_t* data, size_t size) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return bytes.size() == size && (size == 0 || std::equal(bytes.begin(), bytes.end(), data));
+    return bytes.size() == size && (size == 0 || std::memcmp(bytes.data(), data, size) == 0);
 }
 
 void WriteFile(const std::string& path, const uint8_t* data, size_t size) {
@@ -120,9 +121,14 @@ std::string ExtractMusicFiles() {
     if (folder.empty()) return folder;
     for (const char* tune : kTunes) {
         const std::string name = std::string(tune) + ".mid";
-        plat::Resource r;
-        if (!plat::FindResource(name.c_str(), "MIDI", r)) r = plat::Resource{};
         const std::string path = folder + "/" + name;
+        plat::Resource r;
+        if (!plat::FindResource(name.c_str(), "MIDI", r)) {
+            // The silent program has no tunes: it never spoils the other's.
+            std::error_code ec;
+            if (!std::filesystem::exists(path, ec)) WriteFile(path, nullptr, 0);
+            continue;
+        }
         // A file already there is used only when it holds this tune.
         if (!FileHolds(path, r.data, r.size)) WriteFile(path, r.data, r.size);
     }

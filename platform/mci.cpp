@@ -21,10 +21,15 @@ namespace plat {
 
 namespace {
 
-constexpr const char* kSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
+// The small General MIDI font first: the system default may be a much
+// larger one that costs hundreds of megabytes once loaded.
+constexpr const char* kSoundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2"};
 
+// A device keeps its file's bytes; only the tune that sounds holds a
+// synthesiser, since each one loads the whole soundfont.
 struct Device {
     std::string path;
+    std::vector<uint8_t> bytes;
     Mix_Music* music = nullptr;
     int volume = 1000;
 };
@@ -73,6 +78,32 @@ bool Digits(const std::string& s) {
     return !s.empty() && s.size() <= 9 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+constexpr size_t kMaxTuneBytes = 4 << 20;
+
+std::vector<uint8_t> ReadTune(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return bytes;
+    uint8_t buf[16384];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && bytes.size() < kMaxTuneBytes) bytes.insert(bytes.end(), buf, buf + n);
+    std::fclose(f);
+    if (bytes.size() > kMaxTuneBytes) bytes.clear();
+    return bytes;
+}
+
+void Unload(Device& d) {
+    if (d.music) Mix_FreeMusic(d.music);
+    d.music = nullptr;
+}
+
+// The synthesiser of a tune that is about to sound.
+void Load(Device& d) {
+    if (d.music || d.bytes.empty()) return;
+    d.music = Mix_LoadMUS_RW(SDL_RWFromConstMem(d.bytes.data(), static_cast<int>(d.bytes.size())), 1);
+    if (!d.music) detail::WarnOnce("midi", std::string("cannot play MIDI (") + Mix_GetError() + "): music stays silent");
+}
+
 bool LooksLikeMidi(const std::string& path) {
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
@@ -89,12 +120,19 @@ bool AudioReady() {
     m_.audioTried = true;
     const char* env = std::getenv("SDL_SOUNDFONTS");
     if (!env || !*env) {
-        struct stat st {};
-        if (stat(kSoundFont, &st) != 0) {
-            detail::WarnOnce("soundfont", std::string("no soundfont at ") + kSoundFont + ": music stays silent");
+        const char* font = nullptr;
+        for (const char* f : kSoundFonts) {
+            struct stat st {};
+            if (stat(f, &st) == 0) {
+                font = f;
+                break;
+            }
+        }
+        if (!font) {
+            detail::WarnOnce("soundfont", std::string("no soundfont at ") + kSoundFonts[1] + ": music stays silent");
             return false;
         }
-        Mix_SetSoundFonts(kSoundFont);
+        Mix_SetSoundFonts(font);
     }
     if (!detail::AudioAcquire(detail::kAudioMusic)) return false;
     m_.audio = true;
@@ -105,6 +143,12 @@ void Halt(const std::string& alias) {
     if (m_.sounding != alias) return;
     if (m_.audio && m_.devices[alias].music) Mix_HaltMusic();
     m_.sounding.clear();
+}
+
+// Frees the synthesisers of every tune but the one given.
+void UnloadAllBut(const std::string& alias) {
+    for (auto& [a, d] : m_.devices)
+        if (a != alias) Unload(d);
 }
 
 bool Sounding(const std::string& alias) {
@@ -124,10 +168,7 @@ int32_t Open(const std::vector<std::string>& w) {
     if (!LooksLikeMidi(w[1])) return kMciCannotOpen;
     Device d;
     d.path = w[1];
-    if (AudioReady()) {
-        d.music = Mix_LoadMUS(d.path.c_str());
-        if (!d.music) detail::WarnOnce("midi", std::string("cannot play MIDI (") + Mix_GetError() + "): music stays silent");
-    }
+    if (AudioReady()) d.bytes = ReadTune(d.path);
     m_.devices[alias] = d;
     return 0;
 }
@@ -142,6 +183,10 @@ int32_t Play(const std::vector<std::string>& w, const std::string& alias) {
     if (i != w.size()) return kMciBadArgument;
     if (!m_.sounding.empty() && m_.sounding != alias) Halt(m_.sounding);
     Device& d = m_.devices[alias];
+    if (m_.audio) {
+        UnloadAllBut(alias);
+        Load(d);
+    }
     if (m_.audio && d.music) {
         Mix_VolumeMusic(MixVolume(d.volume));
         Mix_PlayMusic(d.music, 0);
@@ -166,7 +211,7 @@ int32_t Run(const std::string& command, std::string* reply) {
         if (w.size() != 2) return kMciBadArgument;
         Halt(alias);
         if (verb == "close") {
-            if (it->second.music) Mix_FreeMusic(it->second.music);
+            Unload(it->second);
             m_.devices.erase(it);
         }
         return 0;
@@ -194,8 +239,7 @@ int32_t mciSendString(const std::string& command, std::string* reply) {
 void MciCloseAll() {
     if (m_.audio && !m_.sounding.empty()) Mix_HaltMusic();
     m_.sounding.clear();
-    for (auto& [alias, d] : m_.devices)
-        if (d.music) Mix_FreeMusic(d.music);
+    for (auto& [alias, d] : m_.devices) Unload(d);
     m_.devices.clear();
     if (m_.audio) detail::AudioRelease(detail::kAudioMusic);
     m_.audio = false;

@@ -289,10 +289,13 @@ void WeaponLevels(bool up) {
 // The volume goes to every tune device, open or not.
 void SendMusicVolume(int change) {
     g.musicVolume = static_cast<int16_t>(g.musicVolume + change);
+    // Back to the device that plays, so the next stop still reaches it.
+    const int16_t playing = currentMusicAlias;
     for (int16_t n = 1; n <= 15; n++) {
         currentMusicAlias = n;
         SetMusicVolume(g.musicVolume);
     }
+    currentMusicAlias = playing;
 }
 
 void FrameWaitKey(int change) {

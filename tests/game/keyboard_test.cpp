@@ -4,6 +4,7 @@
 
 #include "audio/audio.h"
 #include "harness.h"
+#include "platform/mci.h"
 #include "platform/host.h"
 #include "platform/timer.h"
 #include "shell/pictures.h"
@@ -123,9 +124,16 @@ TEST_F(KeyTest, FrameWaitStepsByTenBetweenTenAnd120) {
 }
 
 TEST_F(KeyTest, ShiftPageKeysSetTheVolumeOfEveryTune) {
+    std::vector<std::string> sent;
+    plat::MciSetRecorder(&sent);
+    currentMusicAlias = 4;  // the tune that plays
     Key(kPageUp, kShift);
+    plat::MciSetRecorder(nullptr);
     EXPECT_EQ(g.musicVolume, 100);
-    EXPECT_EQ(currentMusicAlias, 15);
+    ASSERT_EQ(sent.size(), 15u);
+    EXPECT_EQ(sent.front(), "setaudio MIDI_1 volume to 100");
+    EXPECT_EQ(sent.back(), "setaudio MIDI_15 volume to 100");
+    EXPECT_EQ(currentMusicAlias, 4);  // the next stop still reaches the playing tune
     EXPECT_EQ(g.frameWaitMs, 60);
     Key(kPageDown, kShift);
     Key(kPageDown, kShift);
