@@ -159,7 +159,8 @@ bool Sounding(const std::string& alias) {
     return m_.sounding == alias;
 }
 
-int MixVolume(int v) { return std::clamp(v, 0, 1000) * MIX_MAX_VOLUME / 1000; }
+// Full volume leaves headroom for the effects mixed over the tune.
+int MixVolume(int v) { return std::clamp(v, 0, 1000) * MIX_MAX_VOLUME * 6 / 10000; }
 
 int32_t Open(const std::vector<std::string>& w) {
     if (w.size() != 4 || Lower(w[2]) != "alias" || w[1].empty()) return kMciBadArgument;
