@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/resources.h"
 
@@ -18,6 +19,14 @@ namespace {
 
 TTF_Font* g_font = nullptr;
 bool g_ttfStarted = false;
+
+// Every byte's glyph rendered once, as coverage, so drawing a text neither
+// renders nor allocates.
+struct Glyph {
+    int width = 0, height = 0, advance = 0;
+    std::vector<uint8_t> alpha;
+};
+Glyph g_glyphs[256];
 
 // Windows-1252 bytes 0x80 to 0x9F; 0 where the code page has no character.
 const uint16_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
@@ -54,6 +63,31 @@ std::string Utf8FromCp1252(std::string_view bytes) {
     return out;
 }
 
+void CacheGlyph(unsigned char b) {
+    Glyph& gl = g_glyphs[b];
+    gl = Glyph{};
+    const std::string text = Utf8FromCp1252(std::string_view(reinterpret_cast<const char*>(&b), 1));
+    if (text.empty()) return;
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(g_font, text.c_str(), &w, &h) != 0) return;
+    gl.advance = w;
+    SDL_Surface* r = TTF_RenderUTF8_Blended(g_font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!r) return;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(r, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(r);
+    if (!argb) return;
+    gl.width = argb->w;
+    gl.height = argb->h;
+    gl.alpha.resize(static_cast<size_t>(gl.width) * gl.height);
+    SDL_LockSurface(argb);
+    for (int y = 0; y < gl.height; y++) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < gl.width; x++) gl.alpha[static_cast<size_t>(y) * gl.width + x] = static_cast<uint8_t>(row[x] >> 24);
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+}
+
 bool OpenFont(SDL_RWops* rw) {
     TextQuit();
     if (!rw) return false;
@@ -69,6 +103,7 @@ bool OpenFont(SDL_RWops* rw) {
         TextQuit();
         return false;
     }
+    for (int b = 0x20; b <= 0xFF; b++) CacheGlyph(static_cast<unsigned char>(b));
     return true;
 }
 
@@ -89,6 +124,7 @@ bool TextInit() {
 bool TextInitFromFile(const std::string& path) { return OpenFont(SDL_RWFromFile(path.c_str(), "rb")); }
 
 void TextQuit() {
+    for (Glyph& gl : g_glyphs) gl = Glyph{};
     if (g_font) TTF_CloseFont(g_font);
     g_font = nullptr;
     if (g_ttfStarted) TTF_Quit();
@@ -97,44 +133,34 @@ void TextQuit() {
 
 void DrawText(Surface& s, std::string_view bytes, const TextRect& r, Color c) {
     if (!g_font) return;
-    const std::string text = Utf8FromCp1252(bytes);
-    if (text.empty()) return;
-    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(g_font, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!glyphs) return;
-    if (glyphs->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(glyphs);
-        glyphs = converted;
-        if (!glyphs) return;
-    }
-    // The part of the rendered line inside both the rectangle and the surface.
-    const long long x0 = std::max<long long>({r.left, 0}), y0 = std::max<long long>({r.top, 0});
-    const long long x1 = std::min<long long>({static_cast<long long>(r.right), static_cast<long long>(s.width),
-                                              static_cast<long long>(r.left) + glyphs->w});
-    const long long y1 = std::min<long long>({static_cast<long long>(r.bottom), static_cast<long long>(s.height),
-                                              static_cast<long long>(r.top) + glyphs->h});
     const uint32_t cr = c & 0xFF, cg = (c >> 8) & 0xFF, cb = (c >> 16) & 0xFF;
-    SDL_LockSurface(glyphs);
-    for (long long y = y0; y < y1; y++) {
-        const auto* g = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(glyphs->pixels) +
-                                                          (y - r.top) * glyphs->pitch);
-        Color* d = s.Row(static_cast<int>(y));
-        for (long long x = x0; x < x1; x++) {
-            const uint32_t a = g[x - r.left] >> 24;
-            if (a == 0) continue;
-            const Color p = d[x];
-            d[x] = Mix(p & 0xFF, cr, a) | Mix((p >> 8) & 0xFF, cg, a) << 8 | Mix((p >> 16) & 0xFF, cb, a) << 16;
+    // The part of the surface inside the rectangle.
+    const long long clipX0 = std::max<long long>(r.left, 0), clipY0 = std::max<long long>(r.top, 0);
+    const long long clipX1 = std::min<long long>(r.right, s.width), clipY1 = std::min<long long>(r.bottom, s.height);
+    long long pen = r.left;
+    for (unsigned char b : bytes) {
+        const Glyph& gl = g_glyphs[b];
+        if (pen >= clipX1) break;
+        const long long x0 = std::max(clipX0, pen), x1 = std::min(clipX1, pen + gl.width);
+        const long long y0 = clipY0, y1 = std::min(clipY1, static_cast<long long>(r.top) + gl.height);
+        for (long long y = y0; y < y1; y++) {
+            const uint8_t* a = gl.alpha.data() + (y - r.top) * gl.width - pen;
+            Color* d = s.Row(static_cast<int>(y));
+            for (long long x = x0; x < x1; x++) {
+                const uint32_t k = a[x];
+                if (k == 0) continue;
+                const Color p = d[x];
+                d[x] = Mix(p & 0xFF, cr, k) | Mix((p >> 8) & 0xFF, cg, k) << 8 | Mix((p >> 16) & 0xFF, cb, k) << 16;
+            }
         }
+        pen += gl.advance;
     }
-    SDL_UnlockSurface(glyphs);
-    SDL_FreeSurface(glyphs);
 }
 
 int TextWidth(std::string_view bytes) {
     if (!g_font) return 0;
-    const std::string text = Utf8FromCp1252(bytes);
-    int w = 0, h = 0;
-    if (text.empty() || TTF_SizeUTF8(g_font, text.c_str(), &w, &h) != 0) return 0;
+    int w = 0;
+    for (unsigned char b : bytes) w += g_glyphs[b].advance;
     return w;
 }
 
