@@ -125,9 +125,12 @@ void SaveNumberOption(const char* key, int16_t value, int16_t hi) {
         WriteIniValue("ZEPHRANE", key, std::to_string(value));
 }
 
+// A flag is stored as 1 or 0; any other stored number is written anew.
 void SaveFlagOption(const char* key, Flag value, int def) {
-    const Flag stored = IniFlag(ReadIniValue("ZEPHRANE", key, std::to_string(def)), def ? kTrue : kFalse);
-    if ((stored != 0) != (value != 0)) WriteIniValue("ZEPHRANE", key, value ? "1" : "0");
+    const int16_t wanted = value ? 1 : 0;
+    const int16_t stored = IniNumber(ReadIniValue("ZEPHRANE", key, std::to_string(def)), static_cast<int16_t>(def),
+                                     INT16_MIN, INT16_MAX);
+    if (stored != wanted) WriteIniValue("ZEPHRANE", key, wanted ? "1" : "0");
 }
 
 }  // namespace

@@ -150,13 +150,12 @@ protected:
     }
 };
 
-TEST_F(StoredValueTest, EqualValuesAreNotRewritten) {
+TEST_F(StoredValueTest, EqualNumbersStayAndFlagsBecomeOneOrZero) {
     ASSERT_EQ(g.playMode, 3);
     ASSERT_EQ(soundEnabled, kTrue);
     ASSERT_EQ(g.fontPictureOn, kTrue);
-    const std::string before = FileText();
     Unload();
-    EXPECT_EQ(FileText(), before);
+    EXPECT_EQ(FileText(), "[ZEPHRANE]\nPLAYMODE=3.4\nSOUND=1\nFONTPICTURE=1\n");
 }
 
 class CorruptFileTest : public SettingsTest {
