@@ -101,11 +101,13 @@ bool HitRivalParts(const RushTest& t) {
             if (!HitTestMiredoxCover(x, y, g.blockedX, g.blockedY)) return false;
             SparkAtBlocked(t.partSpark);
             return true;
-        case 8:
-            if (HitTestOgrumHeads(x, y, t.partDamage)) return true;
-            if (!HitTestHexavondSpokes(x, y)) return false;
-            SparkAtBlocked(t.partSpark);
-            return true;
+        case 8: {
+            // Both parts are tested: a head makes its own spark, a spoke the weapon's.
+            const bool head = HitTestOgrumHeads(x, y, t.partDamage);
+            const bool spoke = HitTestHexavondSpokes(x, y);
+            if (spoke) SparkAtBlocked(t.partSpark);
+            return head || spoke;
+        }
         case 3:
             if (!HitTestBrummokTentacles(x, y, kFalse)) return false;
             SparkAtBlocked(t.partSpark);
@@ -118,14 +120,13 @@ bool HitRivalParts(const RushTest& t) {
             if (!HitTestNexShield(x, y, kFalse)) return false;
             SparkAtBlocked(t.partSpark);
             return true;
-        case 9:
-            if (HitTestLumidraxArms(x, y, kFalse)) {
-                SparkAtBlocked(t.partSpark);
-                return true;
-            }
-            if (!HitTestLumidraxBody(x, y, t.partDamage)) return false;
-            SparkAtBlocked(t.partSpark);
-            return true;
+        case 9: {
+            const bool arm = HitTestLumidraxArms(x, y, kFalse);
+            if (arm) SparkAtBlocked(t.partSpark);
+            const bool body = HitTestLumidraxBody(x, y, t.partDamage);
+            if (body) SparkAtBlocked(t.partSpark);
+            return arm || body;
+        }
         default:
             return false;
     }
