@@ -7,6 +7,7 @@
 #include "audio/audio.h"
 #include "characters/characters.h"
 #include "harness.h"
+#include "test_pictures.h"
 #include "platform/host.h"
 #include "shell/pictures.h"
 #include "shell/vbmath.h"
@@ -15,13 +16,6 @@
 namespace {
 
 constexpr plat::Color kYellow = 0x00FFFF;
-
-plat::Surface Solid(int w, int h, plat::Color c) {
-    plat::Surface s;
-    s.Resize(w, h);
-    s.Clear(c);
-    return s;
-}
 
 // A picture coloured c in its top-left quadrant only, with its mask.
 void QuadrantSprite(Sheet sheet, int index, int size, plat::Color c) {

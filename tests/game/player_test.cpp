@@ -2,18 +2,12 @@
 // streak, the weapons by source, the dragon wipe and the hit rule.
 #include "characters/characters.h"
 #include "harness.h"
+#include "test_pictures.h"
 #include "shell/pictures.h"
 
 namespace {
 
 constexpr plat::Color kBlue = 0xFF0000, kCyan = 0xFFFF00, kWhite = 0xFFFFFF;
-
-plat::Surface Solid(int w, int h, plat::Color c) {
-    plat::Surface s;
-    s.Resize(w, h);
-    s.Clear(c);
-    return s;
-}
 
 class PlayerTest : public GameHarness {
 protected:
@@ -24,11 +18,7 @@ protected:
         g.glowOuterColor = static_cast<int32_t>(kBlue);
         g.glowInnerColor = static_cast<int32_t>(kCyan);
         // The ship's own picture stays out of the pixel checks.
-        for (Sheet s : {kImgav, kImgav1, kImgrb, kImgav3})
-            for (int i = 0; i <= 8; i += 2) {
-                SetPic(s, i, Solid(25, 16, 0));
-                SetPic(s, i + 1, Solid(25, 16, 0xFFFFFF));
-            }
+        BlankShipPictures();
         plat::BackBuffer().Clear(0);
     }
     void MoveTo(float x, float y) {

@@ -5,6 +5,7 @@
 #include "audio/audio.h"
 #include "characters/characters.h"
 #include "harness.h"
+#include "test_pictures.h"
 #include "platform/host.h"
 #include "shell/pictures.h"
 #include "shell/vbmath.h"
@@ -12,13 +13,6 @@
 namespace {
 
 constexpr plat::Color kBlue = 0xFF0000, kCyan = 0xFFFF00, kWhite = 0xFFFFFF;
-
-plat::Surface Solid(int w, int h, plat::Color c) {
-    plat::Surface s;
-    s.Resize(w, h);
-    s.Clear(c);
-    return s;
-}
 
 // Ship frames drawn as solid colours that name them.
 plat::Color FrameColor(Sheet sheet, int frame) { return static_cast<plat::Color>(0x100 * (sheet + 1) + frame + 1); }
@@ -31,15 +25,8 @@ protected:
         ResetRound();
         g.glowOuterColor = static_cast<int32_t>(kBlue);
         g.glowInnerColor = static_cast<int32_t>(kCyan);
-        BlankShips();
+        BlankShipPictures();
         plat::BackBuffer().Clear(0);
-    }
-    static void BlankShips() {
-        for (Sheet s : {kImgav, kImgav1, kImgrb, kImgav3})
-            for (int i = 0; i <= 8; i += 2) {
-                SetPic(s, i, Solid(25, 16, 0));
-                SetPic(s, i + 1, Solid(25, 16, 0xFFFFFF));
-            }
     }
     static void ColourShips() {
         for (Sheet s : {kImgav, kImgav1, kImgrb, kImgav3})

@@ -1,16 +1,10 @@
 // Masked sprites through the scratch pairs, and the explosion's sounds.
 #include "audio/audio.h"
 #include "harness.h"
+#include "test_pictures.h"
 #include "shell/pictures.h"
 
 namespace {
-
-plat::Surface Solid(int w, int h, plat::Color c) {
-    plat::Surface s;
-    s.Resize(w, h);
-    s.Clear(c);
-    return s;
-}
 
 class SpriteTest : public GameHarness {
 protected:
