@@ -19,6 +19,7 @@ if [[ ! -s $raw ]]; then
     echo "render_sound: $recipe wrote no sound to its first argument" >&2
     exit 1
 fi
-sox "$raw" -r 22050 -c 1 -b 8 -e unsigned-integer -t wav "$out.tmp"
+# -R: the same output on every build (no random dither)
+sox -R "$raw" -r 22050 -c 1 -b 8 -e unsigned-integer -t wav "$out.tmp"
 mv -f -- "$out.tmp" "$out"
 rm -rf -- "$scratch"
