@@ -11,14 +11,21 @@
 #include <system_error>
 #include <vector>
 
-#include "audio/audio.h"
+#include "audio/music.h"
 #include "platform/mci.h"
 #include "platform/resources.h"
 #include "platform/system.h"
-#include "shell/shell.h"
+#include "core/draw.h"
+#include "core/text.h"
+#include "core/game_state.h"
 
 Flag soundEnabled = 0;
 int16_t currentMusicAlias = 0;
+
+void ResetMusicState() {
+    soundEnabled = 0;
+    currentMusicAlias = 0;
+}
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The sound effects: 31 buffers of the sound kit, played through one gate
 // that obeys the sound switch.
-#include "audio/audio.h"
+#include "audio/sound_effects.h"
 #include "platform/resources.h"
 #include "platform/soundkit.h"
 

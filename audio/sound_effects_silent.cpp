@@ -1,5 +1,5 @@
 // The silent program's sound effects: the same routines, doing nothing.
-#include "audio/audio.h"
+#include "audio/sound_effects.h"
 
 int32_t sndDragonFire, sndOgrumStep, sndPlanetCrash, sndPlanetMove, sndPowerUpGet, sndShot2, sndTitleStart,
     sndPlayerOut, sndZephBossOut, sndDragonVoice, sndVoLaser, sndVoRipple, sndVoMissile, sndVoOption,

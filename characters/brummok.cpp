@@ -1,4 +1,5 @@
 #include "characters/characters.h"
+#include "core/game_state.h"
 
 void UpdateBrummokTentacle(int16_t, float, float, Flag, Flag) {}
 Flag HitTestBrummokTentacles(float, float, Flag) { return kFalse; }

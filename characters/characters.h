@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/game_state.h"
+#include "core/game_state.h"
 
 // --- player frame, ship, death ---
 void UpdatePlayerCharacter();

@@ -1,4 +1,5 @@
 #include "characters/characters.h"
+#include "core/game_state.h"
 
 void UpdateHexavondSpokes(float, float) {}
 Flag HitTestHexavondSpokes(float, float) { return kFalse; }

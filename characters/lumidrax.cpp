@@ -1,4 +1,5 @@
 #include "characters/characters.h"
+#include "core/game_state.h"
 
 void ResetLumidrax(Flag) {}
 void DrawLumidraxBody(float, float, Flag) {}

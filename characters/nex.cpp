@@ -1,4 +1,5 @@
 #include "characters/characters.h"
+#include "core/game_state.h"
 
 void UpdateNexShield(float, float, Flag, Flag, Flag) {}
 Flag HitTestNexShield(float, float, Flag) { return kFalse; }

@@ -6,9 +6,11 @@
 
 #include "characters/characters.h"
 #include "medley/medley.h"
-#include "shell/pictures.h"
-#include "shell/shell.h"
-#include "shell/vbmath.h"
+#include "core/pictures.h"
+#include "core/vbmath.h"
+#include "core/draw.h"
+#include "core/sprites.h"
+#include "core/game_state.h"
 
 namespace {
 

@@ -1,10 +1,12 @@
 // The ships' own drawing: bank frames and engine flame, the comet tail of
 // respawn protection, and the player's death (for every character).
-#include "audio/audio.h"
+#include "audio/sound_effects.h"
 #include "characters/characters.h"
-#include "shell/pictures.h"
-#include "shell/shell.h"
-#include "shell/vbmath.h"
+#include "core/pictures.h"
+#include "core/vbmath.h"
+#include "core/draw.h"
+#include "core/sprites.h"
+#include "core/game_state.h"
 
 namespace {
 

@@ -1,10 +1,13 @@
 // Weapon 1 of the ships for the types "RIPPLE LASER" and "SHOT": two slots
 // per source, flying right at 400 twips a frame.
-#include "audio/audio.h"
+#include "audio/sound_effects.h"
 #include "characters/characters.h"
-#include "shell/pictures.h"
-#include "shell/shell.h"
-#include "shell/vbmath.h"
+#include "core/pictures.h"
+#include "core/vbmath.h"
+#include "core/draw.h"
+#include "core/sprites.h"
+#include "core/damage.h"
+#include "core/game_state.h"
 
 namespace {
 

@@ -4,8 +4,9 @@
 
 #include "characters/characters.h"
 #include "medley/medley.h"
-#include "shell/shell.h"
 #include "stages/stages.h"
+#include "core/damage.h"
+#include "core/game_state.h"
 
 bool WithinBox(float px, float py, float tx, float ty, float bx, float by) {
     return std::fabs(px - tx) < bx && std::fabs(py - ty) < by;

@@ -1,4 +1,5 @@
 #include "medley/medley.h"
+#include "core/game_state.h"
 
 void RunVantroxMedley() {}
 void DispatchMedleyBoss() {}

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "shell/game_state.h"
+#include "core/game_state.h"
 
 void RunVantroxMedley();
 void DispatchMedleyBoss();

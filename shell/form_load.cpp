@@ -3,14 +3,15 @@
 #include <chrono>
 #include <cstdio>
 
-#include "audio/audio.h"
+#include "audio/music.h"
 #include "platform/input.h"
 #include "platform/system.h"
 #include "platform/text.h"
 #include "platform/window.h"
-#include "shell/pictures.h"
+#include "core/pictures.h"
 #include "shell/shell.h"
-#include "shell/vbmath.h"
+#include "core/vbmath.h"
+#include "core/game_state.h"
 
 namespace {
 

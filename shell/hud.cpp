@@ -4,13 +4,16 @@
 #include <cstdio>
 #include <string>
 
-#include "audio/audio.h"
+#include "audio/music.h"
 #include "platform/surface.h"
 #include "platform/window.h"
-#include "shell/pictures.h"
+#include "core/pictures.h"
 #include "shell/shell.h"
-#include "shell/vbmath.h"
+#include "core/vbmath.h"
 #include "stages/stages.h"
+#include "core/draw.h"
+#include "core/text.h"
+#include "core/game_state.h"
 
 namespace {
 

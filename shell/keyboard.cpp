@@ -2,11 +2,12 @@
 // options, the window size and the test keys.
 #include <string>
 
-#include "audio/audio.h"
+#include "audio/music.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 #include "shell/shell.h"
 #include "stages/stages.h"
+#include "core/game_state.h"
 
 namespace {
 

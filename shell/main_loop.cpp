@@ -1,16 +1,19 @@
 // The main loop: rounds of frames, the order of one frame, and the frame wait.
 #include <algorithm>
 
-#include "audio/audio.h"
+#include "audio/music.h"
 #include "characters/characters.h"
 #include "medley/medley.h"
 #include "platform/input.h"
 #include "platform/timer.h"
 #include "platform/window.h"
-#include "shell/pictures.h"
+#include "core/pictures.h"
 #include "shell/shell.h"
-#include "shell/vbmath.h"
+#include "core/vbmath.h"
 #include "stages/stages.h"
+#include "core/draw.h"
+#include "core/sprites.h"
+#include "core/game_state.h"
 
 uint32_t lastFrameEnd = 0;
 

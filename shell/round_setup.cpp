@@ -5,10 +5,12 @@
 #include "platform/input.h"
 #include "platform/timer.h"
 #include "platform/window.h"
-#include "shell/pictures.h"
+#include "core/pictures.h"
 #include "shell/shell.h"
-#include "shell/vbmath.h"
+#include "core/vbmath.h"
 #include "stages/stages.h"
+#include "core/sprites.h"
+#include "core/game_state.h"
 
 namespace {
 

@@ -7,11 +7,12 @@
 #include <filesystem>
 #include <system_error>
 
-#include "audio/audio.h"
+#include "audio/music.h"
 #include "platform/profile.h"
 #include "platform/system.h"
 #include "shell/shell.h"
-#include "shell/vbmath.h"
+#include "core/vbmath.h"
+#include "core/game_state.h"
 
 Flag skipEmptyWrites = 0;
 

@@ -1,12 +1,13 @@
-// Routines of the game shell: start-up, the main loop, round set-up,
-// settings, input handlers, sprites, texts, damage and power growth.
+// The program's own run: start-up, the main loop, round set-up, settings
+// and shutdown, input and the view, stage switching, the title, HUD and
+// result screen. Only shell/ includes this header.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "platform/surface.h"
-#include "shell/game_state.h"
+#include "core/game_state.h"
 
 // Thrown by the window's Unload to end the program from inside the frame
 // wait; main() catches it (tests catch it too).
@@ -31,6 +32,9 @@ void CopyToZoom();     // frame step 25
 bool ZoomedView();     // ARCADE, or NORMAL in a maximised window
 void PresentWindow();  // shows the back buffer (and the zoom picture)
 extern uint32_t lastFrameEnd;
+
+// The record and every module's variables back to what a fresh program holds.
+void ResetProgramState();
 
 // --- round set-up ---
 void ResetRound();
@@ -75,29 +79,3 @@ void DrawTitleRecordLine();  // frame step 28
 void DrawFpsLine();     // frame step 31
 void DrawMissReticle(); // frame step 32
 void ShowResultScreen();
-
-// --- text ---
-void DrawHudText(std::string_view text, int32_t color, int32_t shadow, float x, float y, Flag centre);
-void DrawBitmapText(std::string_view text, float x, float y, int32_t color, int32_t shadow);
-int BitmapSheetFor(int32_t color, int32_t shadow);
-
-// --- drawing in twips on the window's back buffer or any surface ---
-// Lines and boxes use the window's pen (g.drawWidth, g.drawMode).
-void LineTw(float x1, float y1, float x2, float y2, int32_t color);
-void BoxTw(float x1, float y1, float x2, float y2, int32_t color);
-void CircleTw(float cx, float cy, float r, int32_t color);
-void PointTw(float x, float y, int32_t color);
-void LineTwOn(plat::Surface& s, float x1, float y1, float x2, float y2, int32_t color);
-
-// --- sprites and explosions ---
-void LoadSpriteBuffers(float w, float h, const plat::Surface& picture, const plat::Surface& mask,
-                       Flag flipX, Flag flipY, Flag big);
-void DrawMaskedSprite(float x, float y, float offX, float offY, float w, float h, Flag big,
-                      float srcX, float srcY, Flag toDisplay);
-void DrawExplosion(int16_t frame, float x, float y, Flag isPlayer, float w, float h);
-void ResizeScratchForRound();
-
-// --- hits, damage and power growth ---
-void DrawRicochetSpark(float x, float y);
-void ApplyDamage(int16_t index, float x, float y, int16_t damage);
-void GainPower();

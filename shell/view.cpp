@@ -1,7 +1,8 @@
 // Mouse buttons, key release, painting, closing and the view's sizes.
 #include "platform/window.h"
-#include "shell/pictures.h"
+#include "core/pictures.h"
 #include "shell/shell.h"
+#include "core/game_state.h"
 
 void Form1_MouseDown(int16_t button, int16_t shift, float, float) {
     if (button == 2) Form1_KeyDown(65, shift);  // A: weapon 2

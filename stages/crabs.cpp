@@ -1,4 +1,5 @@
 #include "stages/stages.h"
+#include "core/game_state.h"
 
 void SpawnCrab(int16_t) {}
 void UpdateCrabCorridor() {}

@@ -4,12 +4,14 @@
 #include <cassert>
 #include <cmath>
 
-#include "audio/audio.h"
+#include "audio/sound_effects.h"
 #include "characters/characters.h"
-#include "shell/pictures.h"
-#include "shell/shell.h"
-#include "shell/vbmath.h"
+#include "core/pictures.h"
+#include "core/vbmath.h"
 #include "stages/stages.h"
+#include "core/draw.h"
+#include "core/sprites.h"
+#include "core/game_state.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // Sparks, the damage books and power growth.
-#include "audio/audio.h"
+#include "audio/music.h"
 #include "harness.h"
+#include "core/damage.h"
 
 namespace {
 

@@ -4,14 +4,15 @@
 #include <cmath>
 #include <vector>
 
-#include "audio/audio.h"
+#include "audio/music.h"
 #include "characters/characters.h"
 #include "harness.h"
 #include "test_pictures.h"
 #include "platform/host.h"
-#include "shell/pictures.h"
-#include "shell/vbmath.h"
+#include "core/pictures.h"
+#include "core/vbmath.h"
 #include "stages/stages.h"
+#include "core/damage.h"
 
 namespace {
 

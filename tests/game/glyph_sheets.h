@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/surface.h"
-#include "shell/pictures.h"
+#include "core/pictures.h"
 
 namespace glyphs {
 

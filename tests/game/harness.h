@@ -11,14 +11,14 @@
 
 #include "platform/host.h"
 #include "platform/window.h"
-#include "shell/game_state.h"
+#include "core/game_state.h"
 #include "shell/shell.h"
 
 class GameHarness : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::PlatformInit(plat::Host::Headless);
-        ResetGameState();
+        ResetProgramState();
         settingsDir = std::filesystem::temp_directory_path() /
                       ("zephrane-test-" + std::to_string(::getpid()) + "-" +
                        ::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -2,7 +2,7 @@
 // the one-miss reticle and the result screen with its records and unlocks.
 #include <vector>
 
-#include "audio/audio.h"
+#include "audio/music.h"
 #include "glyph_sheets.h"
 #include "harness.h"
 #include "platform/host.h"

@@ -2,12 +2,12 @@
 // test keys, starting and leaving a game, the window size.
 #include <algorithm>
 
-#include "audio/audio.h"
+#include "audio/music.h"
 #include "harness.h"
 #include "platform/mci.h"
 #include "platform/host.h"
 #include "platform/timer.h"
-#include "shell/pictures.h"
+#include "core/pictures.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "audio/audio.h"
+#include "audio/music.h"
 #include "harness.h"
 #include "platform/mci.h"
 #include "platform/resources.h"

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "harness.h"
-#include "shell/vbmath.h"
+#include "core/vbmath.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "characters/characters.h"
 #include "harness.h"
 #include "test_pictures.h"
-#include "shell/pictures.h"
+#include "core/pictures.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Round set-up: the state each mode and character starts from.
-#include "audio/audio.h"
+#include "audio/music.h"
 #include "harness.h"
-#include "shell/pictures.h"
+#include "core/pictures.h"
 
 namespace {
 

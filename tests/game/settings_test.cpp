@@ -8,7 +8,7 @@
 #include <optional>
 #include <sstream>
 
-#include "audio/audio.h"
+#include "audio/music.h"
 #include "harness.h"
 #include "platform/host.h"
 #include "platform/system.h"
@@ -58,7 +58,7 @@ protected:
         plat::WindowDestroy();
         plat::PlatformQuit();
         plat::PlatformInit(plat::Host::Headless);
-        ResetGameState();
+        ResetProgramState();
         UseSettingsFolder(settingsDir.string());
         StartUpSteps();
     }

@@ -2,13 +2,13 @@
 // streak and the player's death with its respawn.
 #include <vector>
 
-#include "audio/audio.h"
+#include "audio/music.h"
 #include "characters/characters.h"
 #include "harness.h"
 #include "test_pictures.h"
 #include "platform/host.h"
-#include "shell/pictures.h"
-#include "shell/vbmath.h"
+#include "core/pictures.h"
+#include "core/vbmath.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 // Masked sprites through the scratch pairs, and the explosion's sounds.
-#include "audio/audio.h"
+#include "audio/music.h"
 #include "harness.h"
 #include "test_pictures.h"
-#include "shell/pictures.h"
+#include "core/pictures.h"
+#include "core/sprites.h"
 
 namespace {
 

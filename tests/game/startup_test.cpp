@@ -2,7 +2,7 @@
 // settings file decides.
 #include <fstream>
 
-#include "audio/audio.h"
+#include "audio/music.h"
 #include "harness.h"
 #include "platform/system.h"
 

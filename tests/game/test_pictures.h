@@ -1,7 +1,7 @@
 // Small synthetic pictures, so pixel checks do not depend on the art.
 #pragma once
 #include "platform/surface.h"
-#include "shell/pictures.h"
+#include "core/pictures.h"
 
 inline plat::Surface Solid(int w, int h, plat::Color c) {
     plat::Surface s;

@@ -3,6 +3,7 @@
 #include "glyph_sheets.h"
 #include "harness.h"
 #include "platform/text.h"
+#include "core/text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Mouse buttons, key release and the sizes the resize handler derives.
 #include "harness.h"
 #include "platform/host.h"
-#include "shell/pictures.h"
+#include "core/pictures.h"
 
 namespace {
 

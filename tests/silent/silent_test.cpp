@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "audio/audio.h"
+#include "audio/music.h"
 #include "platform/host.h"
 #include "platform/resources.h"
 #include "platform/soundkit.h"
@@ -23,7 +23,7 @@ class SilentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::PlatformInit(plat::Host::Headless);
-        ResetGameState();
+        ResetProgramState();
         temp = fs::temp_directory_path() / ("zephrane-silent-" + std::to_string(getpid()));
         fs::create_directories(temp);
         setenv("TEMP", temp.c_str(), 1);

@@ -1,6 +1,8 @@
 // Drawing in twips with the window's pen, on the back buffer.
 #include "platform/window.h"
-#include "shell/shell.h"
+#include "core/draw.h"
+#include "core/draw.h"
+#include "core/game_state.h"
 
 namespace {
 plat::PenMode Mode() { return g.drawMode == 5 ? plat::PenMode::MaskPenNotDst : plat::PenMode::Copy; }

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cassert>
 
-#include "audio/audio.h"
+#include "audio/sound_effects.h"
 #include "platform/window.h"
-#include "shell/pictures.h"
-#include "shell/shell.h"
-#include "shell/vbmath.h"
+#include "core/pictures.h"
+#include "core/vbmath.h"
+#include "core/sprites.h"
+#include "core/sprites.h"
+#include "core/game_state.h"
 
 namespace {
 

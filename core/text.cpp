@@ -2,9 +2,12 @@
 // bitmap font whose glyph sheet the colour pair chooses.
 #include "platform/text.h"
 #include "platform/window.h"
-#include "shell/pictures.h"
-#include "shell/shell.h"
-#include "shell/vbmath.h"
+#include "core/pictures.h"
+#include "core/vbmath.h"
+#include "core/text.h"
+#include "core/sprites.h"
+#include "core/text.h"
+#include "core/game_state.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/vbmath.h"
+#include "core/vbmath.h"
 
 #include <random>
 

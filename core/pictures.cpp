@@ -1,5 +1,5 @@
 // The sprite sheets, decoded once from the embedded pictures.
-#include "shell/pictures.h"
+#include "core/pictures.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/surface.h"
-#include "shell/tables.h"
+#include "core/tables.h"
 
 using Flag = int16_t;
 constexpr Flag kTrue = -1;
@@ -295,6 +295,6 @@ struct GameState {
 
 extern GameState g;
 
-// Puts the record and the modules' own variables back to their values
-// before start-up (every scalar 0, strings empty), so each test starts clean.
+// Puts the record back to its values before start-up (every scalar 0,
+// strings empty). The shell's ResetProgramState also resets the modules.
 void ResetGameState();

@@ -2,9 +2,12 @@
 // and experience turned into weapon levels.
 #include <algorithm>
 
-#include "shell/shell.h"
-#include "shell/vbmath.h"
-#include "stages/stages.h"
+#include "core/vbmath.h"
+#include "core/upcalls.h"
+#include "core/damage.h"
+#include "core/draw.h"
+#include "core/damage.h"
+#include "core/game_state.h"
 
 namespace {
 

@@ -1,0 +1,5 @@
+#include "core/game_state.h"
+
+GameState g;
+
+void ResetGameState() { g = GameState{}; }
