@@ -11,4 +11,3 @@ void LoadSpriteBuffers(float w, float h, const plat::Surface& picture, const pla
 void DrawMaskedSprite(float x, float y, float offX, float offY, float w, float h, Flag big,
                       float srcX, float srcY, Flag toDisplay);
 void DrawExplosion(int16_t frame, float x, float y, Flag isPlayer, float w, float h);
-void ResizeScratchForRound();

@@ -39,6 +39,7 @@ void ResetProgramState();
 // --- round set-up ---
 void ResetRound();
 void ScatterStars();
+void ResizeScratchForRound();  // the scratch pairs sized for the playfield
 
 // --- settings file ---
 std::string SettingsFilePath(const std::string& fileName);
