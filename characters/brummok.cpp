@@ -4,3 +4,4 @@
 void UpdateBrummokTentacle(int16_t, float, float, Flag, Flag) {}
 Flag HitTestBrummokTentacles(float, float, Flag) { return kFalse; }
 void UpdateBrummokTipShots(Flag) {}
+void DrawBrummokEye(float, float, Flag, Flag) {}

@@ -60,12 +60,19 @@ bool HitMedleyBoss(float x, float y, int16_t damage, bool sparkAtBlocked);
 bool HitCrabs(float x, float y, int16_t damage);
 
 // --- boss characters (each drawn and fought by its own routines) ---
+// The rush's HP unit (optionCount x 16 + 16), and the start HP of most rush
+// entries: the unit times (bossRushIndex + 1). The breakable parts measure
+// the opponent's HP against the start HP.
+float RushHpUnit();
+float RivalStartHp();
 void DrawCharacterBody(float x, float y, Flag facingRight, int16_t kind);
 void DrawCharacterCore(float x, float y, Flag facingRight, int16_t kind, Flag weapon2);
 void UpdateNexShield(float x, float y, Flag facingRight, Flag weapon1, Flag weapon2);
 Flag HitTestNexShield(float x, float y, Flag facingRight);
 void UpdateNexHomingMissiles(float x, float y, Flag weapon1, Flag weapon2);
 void UpdateNexBounceShots(float x, float y, Flag facingRight, Flag weapon1, Flag weapon2);
+// BRUMMOK's eye: the core of kind 3, drawn and stepped through its cycle.
+void DrawBrummokEye(float x, float y, Flag facingRight, Flag weapon2);
 void UpdateBrummokTentacle(int16_t tentacle, float x, float y, Flag facingRight, Flag weapon);
 Flag HitTestBrummokTentacles(float x, float y, Flag facingRight);
 void UpdateBrummokTipShots(Flag facingRight);

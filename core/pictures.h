@@ -17,6 +17,15 @@ enum Sheet : int {
     kImggrfont,  // bitmap font: 0 the shared mask, 1..6 colour sheets
     kPicttl,     // title logo: 0 picture, 1 mask
     kImgnullico, // blank pointer
+    kImgnx,      // NEX mkII body: 0 picture, 1 mask
+    kImgsp,      // SPINDRAK body
+    kImgbk,      // BRUMMOK body
+    kImgmx,      // MIREDOX body
+    kImgspp,     // arm stubs: 0 the shared mask, 1 SPINDRAK, 2 MIREDOX
+    kImgvxs,     // VANTROX small form
+    kImgvx,      // VANTROX body
+    kImgvxp,     // VANTROX barrier plate
+    kImgnxc,     // cores: 0 the mask, 1..5 levels, 6..9 MIREDOX levels 2..5
     kSheetCount
 };
 
