@@ -67,6 +67,10 @@ float RushHpUnit();
 float RivalStartHp();
 void DrawCharacterBody(float x, float y, Flag facingRight, int16_t kind);
 void DrawCharacterCore(float x, float y, Flag facingRight, int16_t kind, Flag weapon2);
+// The aim rule of the aimed character weapons: the opponent aims at the
+// player; the player's side at the nearest live dragon head, crab or medley
+// boss core by Manhattan distance. False when there is no target.
+bool AimAtNearestTarget(float px, float py, float speed, float& vx, float& vy);
 void UpdateNexShield(float x, float y, Flag facingRight, Flag weapon1, Flag weapon2);
 Flag HitTestNexShield(float x, float y, Flag facingRight);
 void UpdateNexHomingMissiles(float x, float y, Flag weapon1, Flag weapon2);

@@ -276,6 +276,8 @@ struct GameState {
     Table1<int16_t, 2> vantroxMk2Hp;
     Table1<int16_t, 3> vantroxMk3Hp;
     Table1<int16_t, 4> vantroxMk4Hp;
+    float vantroxMk1X, vantroxMk1Y, vantroxMk2X, vantroxMk2Y, vantroxMk3X, vantroxMk3Y, vantroxMk4X, vantroxMk4Y;
+    float vantroxMk4SideDx, vantroxMk4SideDy;  // the fourth boss's side sections, from its centre
     Table2<float, 4, 2> vantroxMk1BoltX, vantroxMk1BoltY;
     Table2<float, 14, 3> vantroxMk2BoltX, vantroxMk2BoltY;
     Table2<float, 8, 8> vantroxMk3BoltX, vantroxMk3BoltY, vantroxMk3BoltSpeed;

@@ -18,7 +18,7 @@ const char* const kSheetNames[kSheetCount] = {"image1", "imgbr",     "imgav",  "
                                               "imgav3", "imgrp",     "imgst",  "imghx",     "imgbka",
                                               "imggrfont", "picttl", "imgnullico",
                                               "imgnx", "imgsp", "imgbk", "imgmx", "imgspp", "imgvxs", "imgvx",
-                                              "imgvxp", "imgnxc"};
+                                              "imgvxp", "imgnxc", "imgnxm", "imgnxcr"};
 
 std::vector<plat::Surface> sheets[kSheetCount];
 const plat::Surface kEmpty;

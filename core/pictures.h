@@ -26,6 +26,8 @@ enum Sheet : int {
     kImgvx,      // VANTROX body
     kImgvxp,     // VANTROX barrier plate
     kImgnxc,     // cores: 0 the mask, 1..5 levels, 6..9 MIREDOX levels 2..5
+    kImgnxm,     // NEX mkII shield: 0 closed, 2 half open, 4 nearly open, 6 broken; masks next
+    kImgnxcr,    // NEX mkII bouncing shot: 0 picture, 1 mask
     kSheetCount
 };
 

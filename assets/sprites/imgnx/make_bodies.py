@@ -391,7 +391,75 @@ def cores():
         write('imgnxc', name, 16, 16, defs, b)
 
 
+# --------------------------------------------------------------------------
+# NEX mkII's nose shield, 16 x 32, in four states: two cobalt leaves that
+# close over a glowing seam (0), part (2), retract (4), or lie broken (6).
+
+def shield():
+    W, H, CY = 16, 32, 16.0
+
+    def leaf(sign, gap, length, broken=False):
+        """One leaf, above (sign -1) or below (+1) the seam, as a lens slice."""
+        pts_l, pts_r = [], []
+        n = 10
+        for k in range(n + 1):
+            t = k / n  # 0 at the seam end, 1 at the outer end
+            d = gap / 2 + t * length
+            u = min(1.0, d / 16.0)
+            y = CY + sign * d
+            xl = 1.0 + 6.5 * u * u
+            xr = 11.5 + 3.0 * u * u
+            if broken and k in (3, 7):
+                xl += 2.2
+                xr -= 1.6
+            pts_l.append((xl, y))
+            pts_r.append((xr, y))
+        return pts_l + list(reversed(pts_r))
+
+    states = (('imgnxm_closed.svg', 0.0, 16.0, False), ('imgnxm_half.svg', 9.0, 11.5, False),
+              ('imgnxm_open.svg', 19.0, 6.5, False), ('imgnxm_broken.svg', 5.0, 10.0, True))
+    for name, gap, length, broken in states:
+        if broken:
+            defs = [lin('leaf', 16, 0, 0, 0, [(0, (40, 44, 60)), (0.5, (90, 96, 120)), (1, (30, 30, 44))])]
+        else:
+            defs = [lin('leaf', 16, 0, 0, 0, [(0, (40, 70, 170)), (0.35, (110, 160, 255)), (0.7, (50, 90, 220)),
+                                              (1, (14, 26, 90))])]
+        defs.append(rad('seam', 6, 16, 9, [(0, (255, 255, 255)), (0.35, (120, 220, 255)), (1, (20, 60, 200))]))
+        b = []
+        if gap < 1:
+            b.append(ellipse(6, CY, 4.5, 3.5, 'url(#seam)'))
+        for sign in (-1, 1):
+            pl = leaf(sign, gap, length, broken)
+            b.append(poly(pl, 'url(#leaf)', hexc((10, 16, 50)) if not broken else hexc((16, 16, 24)), 0.6))
+            # the lit rim along the leaf's face
+            face = pl[:11]
+            b.append('<polyline points="%s" fill="none" stroke="%s" stroke-width="0.7"/>'
+                     % (' '.join('%.2f,%.2f' % (x + 0.6, y) for x, y in face),
+                        hexc((220, 235, 255)) if not broken else hexc((150, 150, 170))))
+        if gap < 1:
+            b.append(line(2.2, CY, 11, CY, hexc((200, 240, 255)), 1.0))
+            b.append(ellipse(5, CY, 2, 1, '#ffffff'))
+        if broken:
+            for x, y, r in ((4, 12, 1.2), (9, 20.5, 1.0), (6, 17, 0.8)):
+                b.append(circle(x, y, r, hexc((255, 200, 90))))
+        write('imgnxm', name, W, H, defs, b)
+
+
+# --------------------------------------------------------------------------
+# NEX mkII's bouncing shot, 16 x 16: a violet-blue plasma ball, white-hot
+# at the heart, with a dark rim so it reads over fire and over the sea.
+
+def bounce_shot():
+    defs = [rad('ball', 8, 8, 7.2, [(0, (255, 255, 255)), (0.3, (200, 220, 255)), (0.65, (110, 110, 255)),
+                                     (0.9, (80, 30, 200)), (1, (30, 10, 80))], fx=9.2, fy=6.6)]
+    b = [circle(8, 8, 7.4, hexc((14, 6, 40))), circle(8, 8, 6.8, 'url(#ball)'),
+         '<path d="M 3.5 9.5 A 5 5 0 0 0 11 12.5" fill="none" stroke="%s" stroke-width="0.8"/>' % hexc((170, 120, 255))]
+    write('imgnxcr', 'imgnxcr_ball.svg', 16, 16, defs, b)
+
+
 if __name__ == '__main__':
+    shield()
+    bounce_shot()
     nex()
     spindrak()
     brummok()
