@@ -169,6 +169,7 @@ void StartUpSteps() {
     FillNameTables();
     // 16 to 19.
     if (!SettingsFolderChosen()) ChooseSettingsFolder();
+    RemoveSettingsLeftovers();
     ReadSettings();
     // 20.
     g.menuRow = 1;
