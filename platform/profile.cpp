@@ -3,6 +3,7 @@
 // keep every other line byte for byte and replace the file atomically.
 #include "platform/profile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,7 +21,7 @@ constexpr size_t kMaxBytes = 4u << 20;
 
 struct Line {
     std::string text;
-    std::string eol;  // "\r\n", "\n", or "" for a last line without one
+    std::string eol;  // as it stands in the file; "" for a last line without one
 };
 
 enum class LoadResult { Ok, Missing, Failed };
@@ -38,7 +39,9 @@ LoadResult Load(const std::string& path, Content& c) {
     if (fd < 0) return errno == ENOENT ? LoadResult::Missing : LoadResult::Failed;
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const bool folder = S_ISDIR(st.st_mode);
         close(fd);
+        errno = folder ? EISDIR : EINVAL;
         return LoadResult::Failed;
     }
     c.existed = true;
@@ -60,25 +63,34 @@ LoadResult Load(const std::string& path, Content& c) {
         c.complete = false;
         data.resize(kMaxBytes);
     }
+    // A line ends at LF, at CR LF, at a lone CR, or at CR CR LF (a file
+    // converted twice): every CR before an LF belongs to the line end.
     size_t i = 0;
     while (i < data.size()) {
-        const size_t nl = data.find('\n', i);
-        if (nl == std::string::npos) {
+        const size_t end = data.find_first_of("\r\n", i);
+        if (end == std::string::npos) {
             c.lines.push_back({data.substr(i), ""});
             break;
         }
-        const bool cr = nl > i && data[nl - 1] == '\r';
-        c.lines.push_back({data.substr(i, nl - i - (cr ? 1 : 0)), cr ? "\r\n" : "\n"});
-        i = nl + 1;
+        size_t next = end;
+        while (next < data.size() && data[next] == '\r') next++;
+        if (next < data.size() && data[next] == '\n') next++;
+        else if (next > end + 1) next = end + 1;  // CR CR without LF: each CR ends a line
+        c.lines.push_back({data.substr(i, end - i), data.substr(end, next - end)});
+        i = next;
     }
     return LoadResult::Ok;
 }
 
 bool Blank(char ch) { return ch == ' ' || ch == '\t'; }
 
+// Control characters after a name or value (an end-of-file mark Ctrl-Z,
+// VT, FF) are dropped along with the blanks; NUL is left for the reader.
+bool TrailingJunk(char ch) { return ch == ' ' || (ch > 0 && static_cast<unsigned char>(ch) < 0x20); }
+
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && Blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && Blank(s.back())) s.remove_suffix(1);
+    while (!s.empty() && TrailingJunk(s.back())) s.remove_suffix(1);
     return s;
 }
 
@@ -144,6 +156,29 @@ Found Find(const Content& c, std::string_view section, std::string_view key) {
     return f;
 }
 
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
+// The file a path names after following its symbolic links, so that a
+// linked settings file is replaced where it really lies and the link stays.
+// Empty when the links go round in a circle.
+std::string FollowLinks(const std::string& path) {
+    std::string p = path;
+    for (int hops = 0; hops < 40; hops++) {
+        struct stat st {};
+        if (lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+        const ssize_t n = readlink(p.c_str(), target.data(), target.size());
+        if (n <= 0 || static_cast<size_t>(n) >= target.size()) return "";
+        target.resize(static_cast<size_t>(n));
+        p = target.front() == '/' ? target : FolderOf(p) + "/" + target;
+    }
+    errno = ELOOP;
+    return "";
+}
+
 bool WriteAll(int fd, const std::string& data) {
     size_t done = 0;
     while (done < data.size()) {
@@ -157,17 +192,17 @@ bool WriteAll(int fd, const std::string& data) {
 
 // Writes the data to a temporary file beside `path` and renames it over.
 bool ReplaceFile(const std::string& path, const std::string& data, mode_t mode) {
-    const size_t slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-    std::string tmp = dir + "/." + base + ".XXXXXX";
+    const std::string dir = FolderOf(path);
+    std::string tmp = dir + "/." + path.substr(path.rfind('/') + 1) + ".XXXXXX";
     const int fd = mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) return false;
     bool ok = WriteAll(fd, data) && fchmod(fd, mode) == 0 && fsync(fd) == 0;
     ok = close(fd) == 0 && ok;
     if (ok) ok = rename(tmp.c_str(), path.c_str()) == 0;
     if (!ok) {
+        const int error = errno;
         unlink(tmp.c_str());
+        errno = error;
         return false;
     }
     const int dfd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -202,16 +237,30 @@ std::string GetProfileString(std::string_view section, std::string_view key, std
 
 bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value,
                         const std::string& path) {
+    // Names and values that would change the file's structure are refused.
+    if (!Clean(section) || !Clean(key) || !Clean(value)) {
+        errno = EINVAL;
+        return false;
+    }
     section = Trim(section);
     key = Trim(key);
-    // Names and values that would change the file's structure are refused.
-    if (section.empty() || key.empty() || !Clean(section) || !Clean(key) || !Clean(value) ||
-        section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos ||
-        key.front() == '[' || key.front() == ';')
+    if (section.empty() || key.empty() || section.find(']') != std::string_view::npos ||
+        key.find('=') != std::string_view::npos || key.front() == '[' || key.front() == ';') {
+        errno = EINVAL;
         return false;
+    }
+    const std::string file = FollowLinks(path);
+    if (file.empty()) return false;
     Content c;
-    const LoadResult r = Load(path, c);
-    if (r == LoadResult::Failed || !c.complete) return false;
+    const LoadResult r = Load(file, c);
+    if (r == LoadResult::Failed) return false;
+    if (!c.complete) {
+        errno = EFBIG;
+        return false;
+    }
+    // A file the user may not write stays as it is, although its folder
+    // would let a rename replace it.
+    if (c.existed && faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) return false;
 
     std::string eol = "\n";
     for (const Line& l : c.lines)
@@ -246,7 +295,27 @@ bool WriteProfileString(std::string_view section, std::string_view key, std::str
         umask(mask);
         mode = 0666 & ~mask;
     }
-    return ReplaceFile(path, data, mode);
+    return ReplaceFile(file, data, mode);
+}
+
+void RemoveProfileLeftovers(const std::string& path) {
+    const std::string file = FollowLinks(path);
+    if (file.empty()) return;
+    const std::string prefix = "." + file.substr(file.rfind('/') + 1) + ".";
+    DIR* d = opendir(FolderOf(file).c_str());
+    if (!d) return;
+    const uid_t me = geteuid();
+    while (const dirent* e = readdir(d)) {
+        const std::string_view name = e->d_name;
+        // Exactly the names ReplaceFile makes: the prefix and six letters or digits.
+        if (name.size() != prefix.size() + 6 || name.substr(0, prefix.size()) != prefix) continue;
+        bool ours = true;
+        for (char ch : name.substr(prefix.size())) ours = ours && std::isalnum(static_cast<unsigned char>(ch));
+        struct stat st {};
+        if (!ours || fstatat(dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISREG(st.st_mode) && st.st_uid == me) unlinkat(dirfd(d), e->d_name, 0);
+    }
+    closedir(d);
 }
 
 }  // namespace plat

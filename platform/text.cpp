@@ -1,4 +1,4 @@
-// The system-font text call over SDL_ttf: the embedded face at 32 points and
+// The system-font text call over SDL_ttf: the embedded face at 31 points and
 // 96 dpi, the bytes read as Windows-1252, the glyphs' coverage blended in the
 // text colour over whatever is already there.
 #include "platform/text.h"
@@ -16,6 +16,10 @@
 namespace plat {
 
 namespace {
+
+// One point below the window's 32: at 32 the condensed face's underscore
+// reaches a row below the 50 pixels that a text's rectangle gives, and is cut.
+constexpr int kPointSize = 31;
 
 TTF_Font* g_font = nullptr;
 bool g_ttfStarted = false;
@@ -97,7 +101,7 @@ bool OpenFont(SDL_RWops* rw) {
         return false;
     }
     g_ttfStarted = true;
-    g_font = TTF_OpenFontDPIRW(rw, 1, 32, 96, 96);
+    g_font = TTF_OpenFontDPIRW(rw, 1, kPointSize, 96, 96);
     if (!g_font) {
         std::fprintf(stderr, "cannot load the system font: %s\n", TTF_GetError());
         TextQuit();

@@ -1,4 +1,4 @@
-// The system-font text call: one face, 32 points at 96 dpi, drawn with a
+// The system-font text call: one face, 31 points at 96 dpi, drawn with a
 // transparent background.
 #pragma once
 #include <string>

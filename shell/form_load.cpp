@@ -164,12 +164,13 @@ void StartUpSteps() {
     g.playerY = static_cast<float>(plat::WindowHeight()) / 2;
     // 13.
     plat::WindowSetCaption(plat::ProgramName() + " Ver " + kProgramVersion);
-    // 14. The font is fixed at 32 points.
+    // 14. The font is fixed (its size: platform/text.cpp).
     plat::TextInit();
     // 15.
     FillNameTables();
     // 16 to 19.
     if (!SettingsFolderChosen()) ChooseSettingsFolder();
+    RemoveSettingsLeftovers();
     ReadSettings();
     // 20.
     g.menuRow = 1;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -93,9 +94,14 @@ void WriteIniValue(const std::string& section, const std::string& key, const std
     std::string text = value;
     // Blanks alone would be trimmed away on reading: quote them.
     if (!Trim(key).empty() && Trim(value).empty()) text = "'" + value + "'";
-    if (!plat::WriteProfileString(section, key, text, path))
-        std::fprintf(stderr, "Zephrane: could not write %s=%s to %s\n", key.c_str(), text.c_str(), path.c_str());
+    if (!plat::WriteProfileString(section, key, text, path)) {
+        const int error = errno;
+        std::fprintf(stderr, "Zephrane: could not write %s=%s to %s: %s\n", key.c_str(), text.c_str(), path.c_str(),
+                     std::strerror(error));
+    }
 }
+
+void RemoveSettingsLeftovers() { plat::RemoveProfileLeftovers(SettingsFilePath("")); }
 
 int16_t IniNumber(const std::string& text, int16_t def, int16_t lo, int16_t hi) {
     double v;
@@ -119,27 +125,34 @@ std::string RecordSection(int mode) {
 
 namespace {
 
-// Writes an option only when it differs from what the file holds, read
-// with the same conversions as at start-up.
-void SaveNumberOption(const char* key, int16_t value, int16_t hi) {
-    if (IniNumber(ReadIniValue("ZEPHRANE", key, "0"), 0, 0, hi) != value)
-        WriteIniValue("ZEPHRANE", key, std::to_string(value));
+// What the file holds for an option, as a number, without the range that
+// start-up applies: a stored value start-up would not take (PLAYMODE=12)
+// differs from every value in play and so is written anew. Text that is
+// no number reads as the default, as at start-up.
+double StoredNumber(const char* key, int def) {
+    double v;
+    return ParseNumber(ReadIniValue("ZEPHRANE", key, std::to_string(def)), v) ? v : def;
 }
 
-// A flag is stored as 1 or 0; any other stored number is written anew.
+// Numbers are compared rounded, as start-up takes them.
+void SaveNumberOption(const char* key, int16_t value) {
+    if (RoundEven(StoredNumber(key, 0)) != value) WriteIniValue("ZEPHRANE", key, std::to_string(value));
+}
+
+// A flag is stored as 1 or 0. Any other stored number is written anew: a
+// fraction such as 0.4 reads as on, so switching the option off must
+// reach the file.
 void SaveFlagOption(const char* key, Flag value, int def) {
-    const int16_t wanted = value ? 1 : 0;
-    const int16_t stored = IniNumber(ReadIniValue("ZEPHRANE", key, std::to_string(def)), static_cast<int16_t>(def),
-                                     INT16_MIN, INT16_MAX);
-    if (stored != wanted) WriteIniValue("ZEPHRANE", key, wanted ? "1" : "0");
+    const int wanted = value ? 1 : 0;
+    if (StoredNumber(key, def) != wanted) WriteIniValue("ZEPHRANE", key, wanted ? "1" : "0");
 }
 
 }  // namespace
 
 void Form1_Unload() {
-    SaveNumberOption("PLAYMODE", g.playMode, 7);
-    SaveNumberOption("PLAYER", g.playerKind, 9);
-    SaveNumberOption("BGMODE", g.backgroundMode, 4);
+    SaveNumberOption("PLAYMODE", g.playMode);
+    SaveNumberOption("PLAYER", g.playerKind);
+    SaveNumberOption("BGMODE", g.backgroundMode);
     SaveFlagOption("SOUND", soundEnabled, 0);
     SaveFlagOption("FONTPICTURE", g.fontPictureOn, 1);
     SaveFlagOption("ONEMISSMODE", g.oneMissMode, 0);

@@ -55,6 +55,7 @@ void ChooseSettingsFolder();  // decided once at start-up
 void ChooseSettingsFolderBeside(const std::string& programFolder);  // the choice, for any folder
 void UseSettingsFolder(const std::string& folder);  // tests, and the choice above
 bool SettingsFolderChosen();
+void RemoveSettingsLeftovers();  // temporaries of interrupted writes
 void Form1_Unload();          // throws ProgramEnd
 extern Flag skipEmptyWrites;
 

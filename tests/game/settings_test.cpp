@@ -1,6 +1,9 @@
 // The settings file: what Unload writes, what survives a restart, corrupt
 // and unwritable files, and where the file lives.
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -158,6 +161,54 @@ TEST_F(StoredValueTest, EqualNumbersStayAndFlagsBecomeOneOrZero) {
     EXPECT_EQ(FileText(), "[ZEPHRANE]\nPLAYMODE=3.4\nSOUND=1\nFONTPICTURE=1\n");
 }
 
+// Stored values start-up takes other than they stand: shutdown must write
+// the value in play, or the next start reads the old one again.
+struct StoredCase {
+    const char* name;
+    const char* key;
+    const char* value;  // as the file holds it before start-up
+    bool (*atStart)();
+    int16_t press;  // the key that changes the option on the title, 0 for none
+    const char* stored;
+    bool (*afterRestart)();
+};
+
+class StoredRewriteTest : public SettingsTest, public ::testing::WithParamInterface<StoredCase> {
+protected:
+    void BeforeStartUp() override {
+        std::ofstream(SettingsFilePath("")) << "[ZEPHRANE]\n" << GetParam().key << "=" << GetParam().value << "\n";
+    }
+};
+
+TEST_P(StoredRewriteTest, ShutdownWritesWhatStartUpWouldReadOtherwise) {
+    const StoredCase& c = GetParam();
+    ASSERT_TRUE(c.atStart());
+    if (c.press) Form1_KeyDown(c.press, 0);
+    Unload();
+    EXPECT_EQ(Stored("ZEPHRANE", c.key), c.stored);
+    Restart();
+    EXPECT_TRUE(c.afterRestart());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, StoredRewriteTest,
+    ::testing::Values(
+        StoredCase{"FractionalSoundSwitchedOff", "SOUND", "0.4", [] { return soundEnabled == kTrue; }, 83,
+                   "0", [] { return soundEnabled == kFalse; }},
+        StoredCase{"LargeSoundSwitchedOff", "SOUND", "40000", [] { return soundEnabled == kTrue; }, 83, "0",
+                   [] { return soundEnabled == kFalse; }},
+        StoredCase{"FractionalFontPictureSwitchedOff", "FONTPICTURE", "-0.4",
+                   [] { return g.fontPictureOn == kTrue; }, 77, "0", [] { return g.fontPictureOn == kFalse; }},
+        StoredCase{"FractionalSoundLeftOn", "SOUND", "0.4", [] { return soundEnabled == kTrue; }, 0, "1",
+                   [] { return soundEnabled == kTrue; }},
+        StoredCase{"PlayModeOutOfRange", "PLAYMODE", "12", [] { return g.playMode == 0; }, 0, "0",
+                   [] { return g.playMode == 0; }},
+        StoredCase{"BackgroundOutOfRange", "BGMODE", "9", [] { return g.backgroundMode == 0; }, 0, "0",
+                   [] { return g.backgroundMode == 0; }},
+        StoredCase{"PlayModeBelowRange", "PLAYMODE", "-1", [] { return g.playMode == 0; }, 0, "0",
+                   [] { return g.playMode == 0; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 class CorruptFileTest : public SettingsTest {
 protected:
     void BeforeStartUp() override {
@@ -284,6 +335,63 @@ TEST_F(SettingsTest, FailedWriteIsReportedAndShutdownStillEnds) {
     EXPECT_NE(err.find("SOUND=1"), std::string::npos) << err;
     EXPECT_EQ(g.fastestRecord(0, 0), 1000);  // kept in memory for the rest of the run
     fs::remove_all(SettingsFile());
+}
+
+// The player made the settings file read-only: nothing replaces it, and
+// each refused write says so on stderr. Run in a child process as a user
+// bound by the mode (root writes through any mode).
+TEST_F(SettingsTest, ReadOnlyFileStaysAndEachWriteSaysSo) {
+    const std::string before = "[ZEPHRANE]\nHI=777\n";
+    std::ofstream(SettingsFile()) << before;
+    ::chmod(SettingsFile().c_str(), 0444);
+    ::chmod(settingsDir.c_str(), 0777);
+    const fs::path errors = settingsDir / "stderr.txt";
+    const int errFd = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(errFd, 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(errFd, 2);
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+            std::_Exit(77);
+        ClearRound(0, 0, 1, 3000);  // a record, written at once
+        soundEnabled = kTrue;
+        try {
+            Form1_Unload();
+        } catch (const ProgramEnd& e) {
+            std::_Exit(e.code);
+        }
+        std::_Exit(5);
+    }
+    ::close(errFd);
+    int status = -1;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no user other than root to run as (setuid 65534 failed)";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::string err = ReadAll(errors);
+    EXPECT_NE(err.find("HI=1000 to " + SettingsFile() + ": Permission denied"), std::string::npos) << err;
+    EXPECT_NE(err.find("SOUND=1 to " + SettingsFile() + ": Permission denied"), std::string::npos) << err;
+    EXPECT_EQ(FileText(), before);
+    struct stat st {};
+    ASSERT_EQ(::stat(SettingsFile().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+}
+
+class LeftoverTest : public SettingsTest {
+protected:
+    void BeforeStartUp() override {
+        const std::string name = plat::ProgramName() + ".ini";
+        std::ofstream(settingsDir / ("." + name + ".k3J9q0")) << "[ZEPHRANE]\nSOU";
+        std::ofstream(settingsDir / ("." + name + ".bak")) << "kept";
+        std::ofstream(SettingsFilePath("")) << "[ZEPHRANE]\nSOUND=1\n";
+    }
+};
+
+TEST_F(LeftoverTest, StartUpRemovesTheTemporariesOfInterruptedWrites) {
+    const std::string name = plat::ProgramName() + ".ini";
+    EXPECT_FALSE(fs::exists(settingsDir / ("." + name + ".k3J9q0")));
+    EXPECT_TRUE(fs::exists(settingsDir / ("." + name + ".bak")));
+    EXPECT_EQ(soundEnabled, kTrue);
 }
 
 // --- where the file lives ---

@@ -1,5 +1,8 @@
 // Text output: placement by byte count, the system font's shadow, the
 // bitmap font's cells, advance and sheet choice.
+#include <string>
+#include <vector>
+
 #include "glyph_sheets.h"
 #include "harness.h"
 #include "platform/text.h"
@@ -102,6 +105,63 @@ TEST_F(TextTest, SystemFontClippedTo25PixelsPerByteAnd50Down) {
     EXPECT_LT(all.maxX, 17 + 3 + 100);  // the shadow's rectangle ends at 17 + 3 + 4 x 25
     EXPECT_LT(all.maxY, 203 + 50);
     EXPECT_GE(all.minX, 17);
+}
+
+// Every text the title and the HUD write, as they compose them, with the
+// widest numbers they show.
+std::vector<std::string> EveryGameText() {
+    std::vector<std::string> texts = {
+        "LEFT:30 TIMER:4000 FASTEST:14000", "FASTEST:14000", "PRESS SPACE TO START", "START ", "W1:ON ", "W1:OFF",
+        "W2:ON ", "W2:OFF", "FPS:100 Slow", "FPS:100     ", "MUSIC INITIALING...", "MUSIC 16/16 LOADING...",
+        "MUSIC 15/15 LOADING...",
+        // the result screen
+        "GAME OVER ", "NO MISS CLEAR! ", "NO MISS CLEAR! BONUS +10000 ", "3 MISSED CLEAR ", "NO MISS TIME OVER! ",
+        "TIME OVER ", "THANKS FOR PLAYING ", "THE END ", "IUKOTONAINE! ", "MIAGETA MONDA! ", "ANTAWA SUGOI! ",
+        "NIKUI NIKUI! ", "OMIGOTO! ", "KANGEKI! ", "TRY BOSS RUSH! <PUSH B> ", "UNLOCK ALL MODE! ",
+        "ADDED NEW PLAYER! ", "UNLOCK EXTRA OPTION! ", "UNLOCK APPEND MODE! ", "UNLOCK ALL BG! ",
+        "ADDED NEW CHARACTER! ", "TRY CRAB RUSH! <PUSH K> ", "TRY VANTROXS! <PUSH Shift+B> ",
+        // the message line
+        " ", "ARROW KEY MODE:OFF ", "ARROW KEY MODE:ON  ", "WAIT:120 ", "FIRE SEA:ON  ", "FIRE SEA:OFF ",
+        "INITIAL SETTING ", "ONE MISS MODE:ON  ", "ONE MISS MODE:OFF ", "BG HIT MODE:ON  ", "BG HIT MODE:OFF ",
+        "WEAPON LEVEL UP ", "WEAPON LEVEL DOWN ", "DRAGONS:100 ", "HIT RANGE:ON  ", "HIT RANGE:OFF ",
+        "FONT PICTURE:ON(SLOW) ", "FONT PICTURE:OFF ", "EXTRA OPTION:ON  ", "EXTRA OPTION:OFF ", "SOUND:ON  ",
+        "SOUND:OFF ", "TITLE DISP:ON  ", "TITLE DISP:OFF "};
+    for (int k = 0; k < 3; k++) texts.push_back("W1:" + g.weapon1Name(k) + " ");
+    // the title's rows in the system font
+    std::vector<std::string> players = {"ARVELIN(3)", "ARVELIN(4)", "ARVELIN(0)"};
+    for (int k = 0; k < 10; k++) players.push_back(g.characterName(k));
+    for (const std::string& p : players) {
+        texts.push_back("PLAYER:" + p + " ");
+        texts.push_back("PLAYER:" + p + " EX ");
+    }
+    for (int m = 0; m < 8; m++) texts.push_back("MODE   :" + g.playModeName(m));
+    for (int m = 0; m < 3; m++) {
+        texts.push_back("SCREEN:" + g.screenModeName(m) + " ");
+        texts.push_back("SCREEN:" + g.screenModeName(m) + "(FULL) ");
+    }
+    for (int m = 0; m < 5; m++) texts.push_back("BG        :" + g.backgroundName(m));
+    for (int m = 0; m < 17; m++) texts.push_back("MISC    :" + g.miscItemLabel(m));
+    return texts;
+}
+
+// The system font's face and size keep every text inside the 25 pixels a
+// byte and the 50 pixels down that its rectangle gives, so no glyph is cut.
+TEST_F(TextTest, EveryTextFitsItsRectangleInTheSystemFont) {
+    ASSERT_GT(plat::TextWidth("W"), 0) << "is the system font embedded?";
+    plat::Surface s;
+    for (const std::string& text : EveryGameText()) {
+        const int n = static_cast<int>(text.size());
+        s.Resize(25 * n + 200, 150);
+        s.Clear(0);
+        plat::DrawText(s, text, plat::TextRect{50, 50, s.width, s.height}, 0xFFFFFF);
+        const Box ink = Where(s, 0);
+        if (text.find_first_not_of(' ') == std::string::npos) continue;
+        ASSERT_GE(ink.maxX, 0) << text;
+        EXPECT_GE(ink.minX, 50) << text;
+        EXPECT_LT(ink.maxX, 50 + 25 * n) << '"' << text << "\" is " << ink.maxX - 49 << " pixels wide";
+        EXPECT_GE(ink.minY, 50) << text;
+        EXPECT_LT(ink.maxY, 50 + 50) << text;
+    }
 }
 
 TEST_F(TextTest, EmptyTextDrawsNothingInEitherFont) {

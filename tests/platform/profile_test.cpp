@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -38,18 +43,50 @@ protected:
     bool Exists() const { return access(path.c_str(), F_OK) == 0; }
     // Everything in the folder but the settings file (a write leaves no temporary file behind).
     std::vector<std::string> Others() const {
+        std::vector<std::string> out = Names(dir);
+        out.erase(std::remove(out.begin(), out.end(), "Zephrane.ini"), out.end());
+        return out;
+    }
+    static std::vector<std::string> Names(const std::string& folder) {
         std::vector<std::string> out;
-        DIR* d = opendir(dir.c_str());
+        DIR* d = opendir(folder.c_str());
         while (dirent* e = readdir(d)) {
             const std::string n = e->d_name;
-            if (n != "." && n != ".." && n != "Zephrane.ini") out.push_back(n);
+            if (n != "." && n != "..") out.push_back(n);
         }
         closedir(d);
+        std::sort(out.begin(), out.end());
         return out;
+    }
+    static bool IsLink(const std::string& p) {
+        struct stat st {};
+        return lstat(p.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    }
+    static std::string Read(const std::string& p) {
+        std::ifstream f(p, std::ios::binary);
+        std::stringstream ss;
+        ss << f.rdbuf();
+        return ss.str();
     }
 
     std::string dir, path;
 };
+
+constexpr int kNoOtherUser = 77;
+
+// Runs the body in a child process as a user other than root, who is bound
+// by file modes, and gives its exit code (kNoOtherUser when none can be had).
+int RunAsOtherUser(const std::function<int()>& body) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(kNoOtherUser);
+        _exit(body());
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
 
 }  // namespace
 
@@ -102,6 +139,35 @@ TEST_F(ProfileTest, ReadsFollowTheProfileRules) {
     }
 }
 
+TEST_F(ProfileTest, EveryLineEndReadsAndTrailingControlCharactersAreDropped) {
+    const struct {
+        const char* what;
+        std::string file;
+        const char* key;
+        const char* want;
+    } cases[] = {
+        {"lone CR", "[ZEPHRANE]\rPLAYMODE=3\rHI=1234\r", "HI", "1234"},
+        {"lone CR, first key", "[ZEPHRANE]\rPLAYMODE=3\r", "PLAYMODE", "3"},
+        {"lone CR without a last one", "[ZEPHRANE]\rHI=1234", "HI", "1234"},
+        {"CR CR LF", "[ZEPHRANE]\r\r\nHI=1234\r\r\nX=1\r\r\n", "HI", "1234"},
+        {"CR CR without LF", "[ZEPHRANE]\r\rHI=1234\r\r", "HI", "1234"},
+        {"LF CR", "[ZEPHRANE]\n\rHI=1234\n\r", "HI", "1234"},
+        {"mixed line ends", "[ZEPHRANE]\nA=1\r\nB=2\rHI=1234\r\r\n", "HI", "1234"},
+        {"Ctrl-Z after the last value", "[ZEPHRANE]\r\nHI=1234\x1A", "HI", "1234"},
+        {"Ctrl-Z on a line of its own", "[ZEPHRANE]\r\nHI=1234\r\n\x1A", "HI", "1234"},
+        {"VT and FF after a value", "[ZEPHRANE]\nHI=1234\v\f\n", "HI", "1234"},
+        {"controls after a quoted value", "[ZEPHRANE]\nHI=' 12 '\x1A\n", "HI", " 12 "},
+        {"controls after a section name", "[ZEPHRANE]\f\nHI=1234\n", "HI", "1234"},
+        {"controls after a key name", "[ZEPHRANE]\nHI\v=1234\n", "HI", "1234"},
+        {"a control inside a value stays", "[ZEPHRANE]\nHI=12\x1A" "34\n", "HI", "12\x1A" "34"},
+        {"a NUL after a value still cuts it", std::string("[ZEPHRANE]\nHI=1234\0\x1A\n", 21), "HI", "1234"},
+    };
+    for (const auto& c : cases) {
+        Put(c.file);
+        EXPECT_EQ(c.want, plat::GetProfileString("ZEPHRANE", c.key, "def", path)) << c.what;
+    }
+}
+
 TEST_F(ProfileTest, MissingOrUnreadableFilesGiveTheDefault) {
     EXPECT_EQ("7", plat::GetProfileString("S", "K", "7", path)) << "no file";
     EXPECT_EQ("7", plat::GetProfileString("S", "K", "7", dir)) << "a folder";
@@ -148,6 +214,11 @@ TEST_F(ProfileTest, WritesChangeOneLineAndKeepTheRest) {
          "[A]\r\nX=5\nW=0\r\n"},
         {"keeps comments, garbage and other sections", "junk line\n[A]\n;X=9\nX=1\n[B]\nX=2\n", "B", "X", "7",
          "junk line\n[A]\n;X=9\nX=1\n[B]\nX=7\n"},
+        {"keeps lone CR files CR", "[A]\rX=1\r", "A", "Y", "2", "[A]\rX=1\rY=2\r"},
+        {"keeps CR CR LF line ends", "[A]\r\r\nX=1\r\r\n", "A", "X", "5", "[A]\r\r\nX=5\r\r\n"},
+        {"adds a key before an end-of-file mark", "[A]\r\nX=1\r\n\x1A", "A", "Y", "2",
+         "[A]\r\nX=1\r\nY=2\r\n\x1A"},
+        {"replaces a value with a control character after it", "[A]\nX=1\x1A", "A", "X", "5", "[A]\nX=5"},
         {"blank value between apostrophes", "[A]\n", "A", "K", "'   '", "[A]\nK='   '\n"},
         {"section names with inner blanks", nullptr, "ZEPHRANE(VANTROX MEDLAY )", "HI10", "10500",
          "[ZEPHRANE(VANTROX MEDLAY )]\nHI10=10500\n"},
@@ -211,4 +282,112 @@ TEST_F(ProfileTest, RewritingKeepsTheFileMode) {
     struct stat st {};
     ASSERT_EQ(0, stat(path.c_str(), &st));
     EXPECT_EQ(0640u, st.st_mode & 07777);
+}
+
+// The user made the file read-only: the write fails and the file stays,
+// although the folder would let a rename replace it.
+TEST_F(ProfileTest, AReadOnlyFileIsNotReplaced) {
+    Put("[A]\nX=1\n");
+    ASSERT_EQ(0, chmod(path.c_str(), 0444));
+    ASSERT_EQ(0, chmod(dir.c_str(), 0777));
+    const std::string other = dir + "/Other.ini";
+    const int code = RunAsOtherUser([&] {
+        if (!plat::WriteProfileString("A", "X", "2", other)) return 1;  // the folder is writable
+        if (plat::WriteProfileString("A", "X", "2", path)) return 2;
+        if (errno != EACCES) return 3;
+        if (plat::WriteProfileString("B", "Y", "3", path)) return 4;
+        return 0;
+    });
+    if (code == kNoOtherUser) GTEST_SKIP() << "no user other than root to run as (setuid 65534 failed)";
+    EXPECT_EQ(0, code);
+    EXPECT_EQ("[A]\nX=1\n", Contents());
+    struct stat st {};
+    ASSERT_EQ(0, stat(path.c_str(), &st));
+    EXPECT_EQ(0444u, st.st_mode & 07777);
+    unlink(other.c_str());
+    EXPECT_TRUE(Others().empty()) << "a temporary file was left behind";
+}
+
+TEST_F(ProfileTest, ALinkedFileIsWrittenThroughTheLink) {
+    const std::string real = dir + "/real", target = real + "/target.ini";
+    ASSERT_EQ(0, mkdir(real.c_str(), 0755));
+    std::ofstream(target, std::ios::binary) << "[A]\nX=1\n";
+    ASSERT_EQ(0, chmod(target.c_str(), 0640));
+    ASSERT_EQ(0, symlink("real/target.ini", path.c_str()));
+
+    ASSERT_TRUE(plat::WriteProfileString("A", "X", "2", path));
+    EXPECT_TRUE(IsLink(path));
+    char link[64] = {};
+    ASSERT_GT(readlink(path.c_str(), link, sizeof link - 1), 0);
+    EXPECT_STREQ("real/target.ini", link);
+    EXPECT_EQ("[A]\nX=2\n", Read(target));
+    EXPECT_EQ("2", plat::GetProfileString("A", "X", "def", path));
+    struct stat st {};
+    ASSERT_EQ(0, stat(target.c_str(), &st));
+    EXPECT_EQ(0640u, st.st_mode & 07777);
+    EXPECT_EQ(std::vector<std::string>{"real"}, Others());
+    EXPECT_EQ(std::vector<std::string>{"target.ini"}, Names(real)) << "the temporary file lies beside the target";
+
+    // A chain of links, one of them absolute.
+    const std::string first = dir + "/first.ini", second = dir + "/second.ini";
+    ASSERT_EQ(0, symlink(target.c_str(), second.c_str()));
+    ASSERT_EQ(0, symlink("second.ini", first.c_str()));
+    ASSERT_TRUE(plat::WriteProfileString("A", "Y", "3", first));
+    EXPECT_TRUE(IsLink(first));
+    EXPECT_TRUE(IsLink(second));
+    EXPECT_EQ("[A]\nX=2\nY=3\n", Read(target));
+
+    // A link whose target is not there yet: the target is made.
+    const std::string dangling = dir + "/dangling.ini";
+    ASSERT_EQ(0, symlink("real/new.ini", dangling.c_str()));
+    ASSERT_TRUE(plat::WriteProfileString("A", "X", "4", dangling));
+    EXPECT_TRUE(IsLink(dangling));
+    EXPECT_EQ("[A]\nX=4\n", Read(real + "/new.ini"));
+
+    // Links in a circle cannot be written.
+    const std::string loop1 = dir + "/loop1.ini", loop2 = dir + "/loop2.ini";
+    ASSERT_EQ(0, symlink("loop2.ini", loop1.c_str()));
+    ASSERT_EQ(0, symlink("loop1.ini", loop2.c_str()));
+    EXPECT_FALSE(plat::WriteProfileString("A", "X", "5", loop1));
+    EXPECT_TRUE(IsLink(loop1));
+    EXPECT_TRUE(IsLink(loop2));
+    EXPECT_EQ("def", plat::GetProfileString("A", "X", "def", loop1));
+}
+
+TEST_F(ProfileTest, LeftoversOfInterruptedWritesAreRemoved) {
+    Put("[A]\nX=1\n");
+    const std::vector<std::string> leftovers = {".Zephrane.ini.a1B2c3", ".Zephrane.ini.XXXXXX"};
+    std::vector<std::string> kept = {
+        "Zephrane.ini.a1B2c3",   ".Zephrane.ini.abc",  ".Zephrane.ini.abcdefg", ".Other.ini.a1B2c3",
+        ".Zephrane.ini.a-B2c3", ".Zephrane.ini.bak"};
+    for (const auto& n : leftovers) std::ofstream(dir + "/" + n) << "[A]\nX=";
+    for (const auto& n : kept) std::ofstream(dir + "/" + n) << "x";
+    // Not regular files: a folder and a link of the same pattern.
+    ASSERT_EQ(0, mkdir((dir + "/.Zephrane.ini.Dir123").c_str(), 0755));
+    ASSERT_EQ(0, symlink("Zephrane.ini", (dir + "/.Zephrane.ini.Link12").c_str()));
+    kept.push_back(".Zephrane.ini.Dir123");
+    kept.push_back(".Zephrane.ini.Link12");
+    // Another user's file is not ours to remove.
+    if (geteuid() == 0) {
+        const std::string theirs = dir + "/.Zephrane.ini.Their5";
+        std::ofstream(theirs) << "x";
+        ASSERT_EQ(0, chown(theirs.c_str(), 65534, 65534));
+        kept.push_back(".Zephrane.ini.Their5");
+    }
+    std::sort(kept.begin(), kept.end());
+
+    plat::RemoveProfileLeftovers(path);
+    EXPECT_EQ(kept, Others());
+    EXPECT_EQ("[A]\nX=1\n", Contents());
+
+    // Through a link, the leftovers lie beside the target and bear its name.
+    const std::string real = dir + "/real";
+    ASSERT_EQ(0, mkdir(real.c_str(), 0755));
+    std::ofstream(real + "/target.ini") << "[A]\nX=1\n";
+    std::ofstream(real + "/.target.ini.Q1w2E3") << "[A]";
+    const std::string link = dir + "/linked.ini";
+    ASSERT_EQ(0, symlink("real/target.ini", link.c_str()));
+    plat::RemoveProfileLeftovers(link);
+    EXPECT_EQ(std::vector<std::string>{"target.ini"}, Names(real));
+    plat::RemoveProfileLeftovers(dir + "/none/Zephrane.ini");  // no folder: nothing to do
 }

@@ -58,8 +58,8 @@ TEST_F(TextTest, GlyphsBlendInTheTextColourInsideTheRectangle) {
     EXPECT_GT(full, 100) << "fully covered pixels take exactly the text colour";
 }
 
-TEST_F(TextTest, ThirtyTwoPointsAtNinetySixDpi) {
-    // A capital's height is about 0.73 em, and 32 points at 96 dpi is a 42.7-pixel em.
+TEST_F(TextTest, ThirtyOnePointsAtNinetySixDpi) {
+    // A capital's height is about 0.73 em, and 31 points at 96 dpi is a 41.3-pixel em.
     Surface s = Canvas();
     plat::DrawText(s, "H", TextRect{0, 0, 100, 100}, 0xFFFFFF);
     const auto ink = Ink(s);
