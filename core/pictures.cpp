@@ -16,7 +16,10 @@ namespace {
 
 const char* const kSheetNames[kSheetCount] = {"image1", "imgbr",     "imgav",  "imgav1",    "imgrb",
                                               "imgav3", "imgrp",     "imgst",  "imghx",     "imgbka",
-                                              "imggrfont", "picttl", "imgnullico"};
+                                              "imggrfont", "picttl", "imgnullico",
+                                              "imgvx",
+                                              "imgas",
+                                              "imgyo"};
 
 std::vector<plat::Surface> sheets[kSheetCount];
 const plat::Surface kEmpty;

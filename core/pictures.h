@@ -17,6 +17,9 @@ enum Sheet : int {
     kImggrfont,  // bitmap font: 0 the shared mask, 1..6 colour sheets
     kPicttl,     // title logo: 0 picture, 1 mask
     kImgnullico, // blank pointer
+    kImgvx,      // VANTROX body (also the battleships of the SPACE WAR backdrop)
+    kImgas,      // asteroids of the ASTEROID BELT backdrop
+    kImgyo,      // boss hatch: mask at 2k, picture at 2k + 1
     kSheetCount
 };
 
