@@ -162,6 +162,11 @@ TEST_F(BackdropTest, SilentSeaWashesWhiteToBlueAndItsBubblesRise) {
     EXPECT_NEAR(static_cast<int>(middle & 0xFF), 128, 6);
     EXPECT_EQ(middle & 0xFF, (middle >> 8) & 0xFF);  // red and green fall together
     EXPECT_EQ(b.Get(RoundI(5989 / 15.0), RoundI(3900 / 15.0)), 0xFFFFFFu);  // bubble 10
+    // The bands are thick enough to leave no gap, top to bottom.
+    int gaps = 0;
+    for (int y = 0; y < RoundI(fh / 15); y++)
+        if (b.Get(right, y) == 0) gaps++;
+    EXPECT_EQ(gaps, 0);
 }
 
 TEST_F(BackdropTest, AsteroidBeltMixesStarsAndTumblingRocks) {
