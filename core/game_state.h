@@ -168,6 +168,8 @@ struct GameState {
     int16_t rivalHp;
     int16_t rivalCoreLevel;
     Table1<float, 25> pickupX, pickupY, pickupVX, pickupVY, pickupState;
+    float hatchX;         // the hatch's centre, twips
+    int16_t hatchFrame;   // even 0 (closed) to 12 (open)
 
     // --- weapons of the ships ---
     Table2<int16_t, 11, 2> shotState;  // (source, slot)
@@ -269,6 +271,8 @@ struct GameState {
 
     // --- backdrop ---
     Table1<float, 65> starX, starY;
+    float backdropSway;  // slow vertical sway, twips; kept between rounds
+    Flag backdropSwayUp;
 
     // --- medley ---
     int16_t medleyStage;

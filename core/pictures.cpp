@@ -18,7 +18,8 @@ const char* const kSheetNames[kSheetCount] = {"image1", "imgbr",     "imgav",  "
                                               "imgav3", "imgrp",     "imgst",  "imghx",     "imgbka",
                                               "imggrfont", "picttl", "imgnullico",
                                               "imgnx", "imgsp", "imgbk", "imgmx", "imgspp", "imgvxs", "imgvx",
-                                              "imgvxp", "imgnxc", "imgnxm", "imgnxcr"};
+                                              "imgvxp", "imgnxc", "imgnxm", "imgnxcr", "imgas",
+                                              "imgyo"};
 
 std::vector<plat::Surface> sheets[kSheetCount];
 const plat::Surface kEmpty;

@@ -23,11 +23,13 @@ enum Sheet : int {
     kImgmx,      // MIREDOX body
     kImgspp,     // arm stubs: 0 the shared mask, 1 SPINDRAK, 2 MIREDOX
     kImgvxs,     // VANTROX small form
-    kImgvx,      // VANTROX body
+    kImgvx,      // VANTROX body (also the battleships of the SPACE WAR backdrop)
     kImgvxp,     // VANTROX barrier plate
     kImgnxc,     // cores: 0 the mask, 1..5 levels, 6..9 MIREDOX levels 2..5
     kImgnxm,     // NEX mkII shield: 0 closed, 2 half open, 4 nearly open, 6 broken; masks next
     kImgnxcr,    // NEX mkII bouncing shot: 0 picture, 1 mask
+    kImgas,      // asteroids of the ASTEROID BELT backdrop
+    kImgyo,      // boss hatch: mask at 2k, picture at 2k + 1
     kSheetCount
 };
 
