@@ -108,7 +108,10 @@ void ReadSettings() {
 
 void StartUp() {
     // 1. One copy only.
-    if (!plat::AcquireInstanceLock()) throw ProgramEnd{0};
+    if (!plat::AcquireInstanceLock()) {
+        std::fprintf(stderr, "%s: already running\n", plat::ProgramName().c_str());
+        throw ProgramEnd{0};
+    }
     StartUpSteps();
 }
 

@@ -3,11 +3,28 @@
 #include <cstdio>
 
 #include "platform/host.h"
+#include "platform/system.h"
 #include "shell/shell.h"
 
 const char* const kProgramVersion = ZEPHRANE_VERSION;
 
+namespace {
+
+// The display is gone: the options are saved and the tunes removed all the
+// same, without drawing.
+void EndWithoutDisplay() {
+    try {
+        Form1_Unload();
+    } catch (const ProgramEnd&) {
+    }
+}
+
+}  // namespace
+
 int main() {
+    plat::OpenStandardFiles();
+    plat::CatchEndSignals();
+    plat::SetDisplayLostHandler(EndWithoutDisplay);
     plat::PlatformInit(plat::Host::Sdl);
     int code = 0;
     try {

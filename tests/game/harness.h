@@ -19,9 +19,11 @@ protected:
     void SetUp() override {
         plat::PlatformInit(plat::Host::Headless);
         ResetGameState();
-        settingsDir = std::filesystem::temp_directory_path() /
-                      ("zephrane-test-" + std::to_string(::getpid()) + "-" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // Parameterised tests are named "Name/0": one folder, not two.
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : test)
+            if (c == '/') c = '_';
+        settingsDir = std::filesystem::temp_directory_path() / ("zephrane-test-" + std::to_string(::getpid()) + "-" + test);
         std::filesystem::remove_all(settingsDir);
         std::filesystem::create_directories(settingsDir);
         UseSettingsFolder(settingsDir.string());
