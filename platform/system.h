@@ -18,7 +18,8 @@ void OpenStandardFiles();
 
 // SIGTERM, SIGINT, SIGHUP and SIGQUIT end the program the clean way: the
 // window's message pump turns the signal into a close event. A second
-// signal of the same kind ends it at once. SIGPIPE is ignored.
+// signal of the same kind ends it at once. A signal ignored when the game
+// starts stays ignored. SIGPIPE is ignored.
 void CatchEndSignals();
 // True once after one of those signals arrived.
 bool TakeEndSignal();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "audio/audio.h"
 #include "platform/host.h"
 #include "platform/window.h"
 #include "shell/game_state.h"
@@ -31,6 +32,7 @@ protected:
         StartUpSteps();
     }
     void TearDown() override {
+        DeleteMusicFiles();  // as the program's end does: a test with sound on wrote the tunes
         plat::WindowDestroy();
         plat::PlatformQuit();
         UseSettingsFolder("");

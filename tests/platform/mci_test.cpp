@@ -21,8 +21,8 @@ class MciTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::PlatformInit(plat::Host::Headless);
-        char tmpl[] = "/tmp/zephrane-mci-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(tmpl));
+        std::string tmpl = ::testing::TempDir() + "zephrane-mci-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(tmpl.data()));
         dir = tmpl;
         Write("a.mid", std::string(kMidi, sizeof kMidi - 1));
         Write("with blank.mid", std::string(kMidi, sizeof kMidi - 1));

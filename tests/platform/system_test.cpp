@@ -26,8 +26,7 @@ namespace {
 class SystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* base = std::getenv("TMPDIR");
-        std::string tmpl = std::string(base && *base ? base : "/tmp") + "/zephrane-system-XXXXXX";
+        std::string tmpl = ::testing::TempDir() + "zephrane-system-XXXXXX";
         ASSERT_NE(nullptr, mkdtemp(tmpl.data()));
         dir = tmpl;
         Save("TEMP");
@@ -431,4 +430,14 @@ TEST(EndSignals, EachIsKeptForThePumpOnceAndASecondEndsAtOnce) {
         });
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << strsignal(sig) << ": status " << status;
     }
+}
+
+TEST(EndSignals, OneIgnoredByTheStarterStaysIgnored) {
+    const int status = InChild([] {
+        std::signal(SIGHUP, SIG_IGN);  // as nohup starts it
+        plat::CatchEndSignals();
+        raise(SIGHUP);
+        return plat::TakeEndSignal() ? 1 : 0;
+    });
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
