@@ -158,7 +158,8 @@ bool AcquireInstanceLock() {
     if (g_lockFd >= 0) return true;
     const std::string file = ProgramName() + "-" + std::to_string(getuid()) + ".lock";
     const int dir = OpenLockFolder();
-    const int fd = dir < 0 ? -1 : openat(dir, file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    const int flags = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    const int fd = dir < 0 ? -1 : openat(dir, file.c_str(), flags, 0600);
     if (dir >= 0) close(dir);
     struct stat st {};
     if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != getuid()) {

@@ -76,6 +76,15 @@ int16_t ReadRecord(int kind, int mode) {
     return IniNumber(ReadIniValue(RecordSection(mode), RecordKey(kind), "0"), 0, INT16_MIN, INT16_MAX);
 }
 
+// The display is gone: the options are saved and the tunes removed all the
+// same, without drawing.
+void EndWithoutDisplay() {
+    try {
+        Form1_Unload();
+    } catch (const ProgramEnd&) {
+    }
+}
+
 }  // namespace
 
 void ReadSettings() {
@@ -113,6 +122,8 @@ void StartUp() {
         throw ProgramEnd{0};
     }
     StartUpSteps();
+    // From here the options are read, so an end without the display can save them.
+    plat::SetDisplayLostHandler(EndWithoutDisplay);
 }
 
 void StartUpSteps() {

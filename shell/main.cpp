@@ -8,23 +8,10 @@
 
 const char* const kProgramVersion = ZEPHRANE_VERSION;
 
-namespace {
-
-// The display is gone: the options are saved and the tunes removed all the
-// same, without drawing.
-void EndWithoutDisplay() {
-    try {
-        Form1_Unload();
-    } catch (const ProgramEnd&) {
-    }
-}
-
-}  // namespace
-
 int main() {
+    // Before anything opens a file that could land on 0, 1 or 2.
     plat::OpenStandardFiles();
     plat::CatchEndSignals();
-    plat::SetDisplayLostHandler(EndWithoutDisplay);
     plat::PlatformInit(plat::Host::Sdl);
     int code = 0;
     try {

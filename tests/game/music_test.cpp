@@ -152,7 +152,8 @@ TEST_F(MusicTest, ASwappedFolderNeitherTakesTheTunesNorGivesItsOwn) {
     EXPECT_EQ(Bytes(g.musicTrackPath(0)), std::vector<uint8_t>(r.data, r.data + r.size));
     EXPECT_EQ(fs::path(g.musicTrackPath(0)).parent_path().string().rfind(folder + "-", 0), 0u);
     EXPECT_THROW(Form1_Unload(), ProgramEnd);
-    EXPECT_EQ(std::distance(fs::directory_iterator(theirs), fs::directory_iterator()), 26) << "his folder is left alone";
+    EXPECT_EQ(std::distance(fs::directory_iterator(theirs), fs::directory_iterator()), 26)
+        << "his folder is left alone";
 }
 
 TEST_F(MusicTest, GameSelectsTheWantedTuneAndLoopsItByPolling) {

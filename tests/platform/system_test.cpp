@@ -102,6 +102,21 @@ int ExitCode(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// A first copy holds the lock while a second one tries, then lets it go.
+void ExpectOneCopyAtATime(const std::string& what) {
+    int ready[2], release[2];
+    ASSERT_EQ(0, pipe(ready));
+    ASSERT_EQ(0, pipe(release));
+    const pid_t holder = Child(ready[1], release[0]);
+    char got = 0;
+    EXPECT_EQ(1, read(ready[0], &got, 1));
+    EXPECT_EQ('y', got) << what << ": the first copy takes the lock";
+    EXPECT_EQ(1, ExitCode(Child(-1, -1))) << what << ": a second copy finds it taken";
+    EXPECT_EQ(1, write(release[1], "x", 1));
+    EXPECT_EQ(0, ExitCode(holder)) << what;
+    for (int fd : {ready[0], ready[1], release[0], release[1]}) close(fd);
+}
+
 }  // namespace
 
 TEST_F(SystemTest, ProgramNameAndFolderComeFromTheRunningFile) {
@@ -298,22 +313,12 @@ TEST_F(SystemTest, FolderWritable) {
 
 TEST_F(SystemTest, OneCopyHoldsTheLockUntilItEnds) {
     setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
-    int ready[2], release[2];
-    ASSERT_EQ(0, pipe(ready));
-    ASSERT_EQ(0, pipe(release));
-    const pid_t holder = Child(ready[1], release[0]);
-    char got = 0;
-    ASSERT_EQ(1, read(ready[0], &got, 1));
-    EXPECT_EQ('y', got) << "the first copy takes the lock";
-    EXPECT_EQ(1, ExitCode(Child(-1, -1))) << "a second copy finds it taken";
-    ASSERT_EQ(1, write(release[1], "x", 1));
-    EXPECT_EQ(0, ExitCode(holder));
+    ExpectOneCopyAtATime("a private runtime folder");
     EXPECT_EQ(0, ExitCode(Child(-1, -1))) << "the lock is free once the holder has ended";
     const std::string lock = dir + "/platform_tests-" + std::to_string(getuid()) + ".lock";
     struct stat st {};
     ASSERT_EQ(0, stat(lock.c_str(), &st));
     EXPECT_EQ(0600u, st.st_mode & 0777);
-    for (int fd : {ready[0], ready[1], release[0], release[1]}) close(fd);
 }
 
 TEST_F(SystemTest, TheLockNeverFollowsALink) {
@@ -351,17 +356,7 @@ TEST_F(SystemTest, TheLockStaysWhereOnlyThePlayerCanWrite) {
     for (const auto& c : cases) {
         if (c.runtime) setenv("XDG_RUNTIME_DIR", c.runtime, 1);
         else unsetenv("XDG_RUNTIME_DIR");
-        int ready[2], release[2];
-        ASSERT_EQ(0, pipe(ready));
-        ASSERT_EQ(0, pipe(release));
-        const pid_t holder = Child(ready[1], release[0]);
-        char got = 0;
-        ASSERT_EQ(1, read(ready[0], &got, 1));
-        EXPECT_EQ('y', got) << c.what;
-        EXPECT_EQ(1, ExitCode(Child(-1, -1))) << c.what << ": a second copy finds it taken";
-        ASSERT_EQ(1, write(release[1], "x", 1));
-        EXPECT_EQ(0, ExitCode(holder));
-        for (int fd : {ready[0], ready[1], release[0], release[1]}) close(fd);
+        ExpectOneCopyAtATime(c.what);
         EXPECT_TRUE(Private0700(home + "/.cache")) << c.what;
         EXPECT_EQ(0, access((home + "/.cache" + name).c_str(), F_OK)) << c.what;
     }
