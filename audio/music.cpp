@@ -35,16 +35,20 @@ int32_t Send(const std::string& command, std::string* reply = nullptr) {
     return plat::mciSendString(command, reply);
 }
 
-// True when the file is there (and readable) and, with data given, holds
-// exactly those bytes.
+// Tune files are read through the platform, which reads the private
+// folder's files through the folder it holds.
+bool FileThere(const std::string& path) {
+    FILE* f = plat::OpenFileForReading(path);
+    if (f) std::fclose(f);
+    return f != nullptr;
+}
+
 bool FileHolds(const std::string& path, const uint8_t* data, size_t size) {
     FILE* f = plat::OpenFileForReading(path);
     if (!f) return false;
-    bool same = true;
-    if (data) {
-        std::vector<uint8_t> bytes(size + 1);
-        same = std::fread(bytes.data(), 1, bytes.size(), f) == size && std::memcmp(bytes.data(), data, size) == 0;
-    }
+    std::vector<uint8_t> bytes(size + 1);
+    const bool same = std::fread(bytes.data(), 1, bytes.size(), f) == size &&
+                      (size == 0 || std::memcmp(bytes.data(), data, size) == 0);
     std::fclose(f);
     return same;
 }
@@ -115,7 +119,7 @@ std::string ExtractMusicFiles() {
         plat::Resource r;
         if (!plat::FindResource(name.c_str(), "MIDI", r)) {
             // The silent program has no tunes: it never spoils the other's.
-            if (!FileHolds(path, nullptr, 0)) plat::WritePrivateFile(name, nullptr, 0);
+            if (!FileThere(path)) plat::WritePrivateFile(name, nullptr, 0);
             continue;
         }
         // A file already there is used only when it holds this tune.
@@ -144,7 +148,7 @@ void LoadMusicStep() {
     } else if (step >= 0 && step <= 15) {
         DrawHudText("MUSIC " + std::to_string(step + 1) + "/16 LOADING...", kYellow, kRed, 0, 0, kFalse);
         const std::string& path = g.musicTrackPath(step);
-        if (!path.empty() && FileHolds(path, nullptr, 0)) {
+        if (!path.empty() && FileThere(path)) {
             OpenMusicTrack(kTunes[kSlotTune[step]], path);
             g.musicTrackAlias(step) = currentMusicAlias;
         } else {

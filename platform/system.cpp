@@ -189,7 +189,8 @@ std::string PrivateTempFolder() {
     const int baseFd = open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct stat st {};
     if (baseFd < 0 || fstat(baseFd, &st) != 0) {
-        SayNoTempFolder("cannot use the temporary folder " + base + ": " + std::strerror(errno));
+        const int err = errno;
+        SayNoTempFolder("cannot use the temporary folder " + base + ": " + std::strerror(err));
         if (baseFd >= 0) close(baseFd);
         return "";
     }
@@ -202,7 +203,8 @@ std::string PrivateTempFolder() {
     std::string name = "zephrane-" + std::to_string(getuid());
     std::string why;
     if (mkdirat(baseFd, name.c_str(), 0700) != 0 && errno != EEXIST) {
-        SayNoTempFolder("cannot make " + base + "/" + name + ": " + std::strerror(errno));
+        const int err = errno;
+        SayNoTempFolder("cannot make " + base + "/" + name + ": " + std::strerror(err));
         close(baseFd);
         return "";
     }
@@ -213,12 +215,16 @@ std::string PrivateTempFolder() {
         if (mkdtemp(tmpl.data()) != nullptr) {
             const std::string freshName = tmpl.substr(base.size() + 1);
             fd = OpenPrivateFolder(baseFd, freshName, whyFresh, st);
-            std::fprintf(stderr, "%s: %s/%s %s; the tunes go to %s instead\n", ProgramName().c_str(), base.c_str(),
-                         name.c_str(), why.c_str(), tmpl.c_str());
-            name = freshName;
+            if (fd >= 0) {
+                std::fprintf(stderr, "%s: %s/%s %s; the tunes go to %s instead\n", ProgramName().c_str(),
+                             base.c_str(), name.c_str(), why.c_str(), tmpl.c_str());
+                name = freshName;
+            } else {
+                unlinkat(baseFd, freshName.c_str(), AT_REMOVEDIR);
+            }
         }
         if (fd < 0) {
-            SayNoTempFolder("no private folder in " + base);
+            SayNoTempFolder(base + "/" + name + " " + why + ", and no private folder can be made beside it");
             close(baseFd);
             return "";
         }

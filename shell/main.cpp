@@ -19,6 +19,7 @@ int main() {
     } catch (const ProgramEnd& end) {
         code = end.code;
     }
+    plat::SetDisplayLostHandler(nullptr);  // the game has ended already
     plat::PlatformQuit();
     return code;
 }
