@@ -4,11 +4,7 @@
 #include <cctype>
 #include <cstring>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "audio/music.h"
@@ -46,24 +42,22 @@ int32_t Send(const std::string& command, std::string* reply = nullptr) {
     return plat::mciSendString(command, reply);
 }
 
-bool FileHolds(const std::string& path, const uint8_t* data, size_t size) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return bytes.size() == size && (size == 0 || std::memcmp(bytes.data(), data, size) == 0);
+// Tune files are read through the platform, which reads the private
+// folder's files through the folder it holds.
+bool FileThere(const std::string& path) {
+    FILE* f = plat::OpenFileForReading(path);
+    if (f) std::fclose(f);
+    return f != nullptr;
 }
 
-void WriteFile(const std::string& path, const uint8_t* data, size_t size) {
-    const std::string temp = path + ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return;
-        if (size) out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-        if (!out) return;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) std::filesystem::remove(temp, ec);
+bool FileHolds(const std::string& path, const uint8_t* data, size_t size) {
+    FILE* f = plat::OpenFileForReading(path);
+    if (!f) return false;
+    std::vector<uint8_t> bytes(size + 1);
+    const bool same = std::fread(bytes.data(), 1, bytes.size(), f) == size &&
+                      (size == 0 || std::memcmp(bytes.data(), data, size) == 0);
+    std::fclose(f);
+    return same;
 }
 
 // Pen AND NOT screen: black turns blue, white turns black.
@@ -132,22 +126,18 @@ std::string ExtractMusicFiles() {
         plat::Resource r;
         if (!plat::FindResource(name.c_str(), "MIDI", r)) {
             // The silent program has no tunes: it never spoils the other's.
-            std::error_code ec;
-            if (!std::filesystem::exists(path, ec)) WriteFile(path, nullptr, 0);
+            if (!FileThere(path)) plat::WritePrivateFile(name, nullptr, 0);
             continue;
         }
         // A file already there is used only when it holds this tune.
-        if (!FileHolds(path, r.data, r.size)) WriteFile(path, r.data, r.size);
+        if (!FileHolds(path, r.data, r.size)) plat::WritePrivateFile(name, r.data, r.size);
     }
     return folder;
 }
 
 void DeleteMusicFiles() {
-    const std::string folder = plat::PrivateTempFolder();
-    if (folder.empty()) return;
-    std::error_code ec;
-    for (const char* tune : kTunes) std::filesystem::remove(folder + "/" + tune + ".mid", ec);
-    std::filesystem::remove(folder, ec);  // only when nothing else is left in it
+    for (const char* tune : kTunes) plat::RemovePrivateFile(std::string(tune) + ".mid");
+    plat::ReleasePrivateTempFolder();  // only when nothing else is left in it
 }
 
 void LoadMusicStep() {
@@ -164,9 +154,8 @@ void LoadMusicStep() {
         InitSoundEffects();
     } else if (step >= 0 && step <= 15) {
         DrawHudText("MUSIC " + std::to_string(step + 1) + "/16 LOADING...", kYellow, kRed, 0, 0, kFalse);
-        std::error_code ec;
         const std::string& path = g.musicTrackPath(step);
-        if (!path.empty() && std::filesystem::exists(path, ec)) {
+        if (!path.empty() && FileThere(path)) {
             OpenMusicTrack(kTunes[kSlotTune[step]], path);
             g.musicTrackAlias(step) = currentMusicAlias;
         } else {

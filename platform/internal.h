@@ -39,6 +39,10 @@ void AudioRelease(AudioUser user);
 // Prints the line once per process for each distinct key.
 void WarnOnce(const std::string& key, const std::string& line);
 
+// Hands a lost display connection to the handler set by
+// SetDisplayLostHandler (SDL host, X11 only).
+void WatchDisplay();
+
 // --- resets ---
 void ResetWindow();
 void ResetSoundKit();

@@ -16,6 +16,7 @@
 
 #include "platform/host.h"
 #include "platform/internal.h"
+#include "platform/system.h"
 
 namespace plat {
 
@@ -82,7 +83,7 @@ constexpr size_t kMaxTuneBytes = 4 << 20;
 
 std::vector<uint8_t> ReadTune(const std::string& path) {
     std::vector<uint8_t> bytes;
-    FILE* f = std::fopen(path.c_str(), "rb");
+    FILE* f = OpenFileForReading(path);
     if (!f) return bytes;
     uint8_t buf[16384];
     size_t n;
@@ -105,7 +106,7 @@ void Load(Device& d) {
 }
 
 bool LooksLikeMidi(const std::string& path) {
-    FILE* f = std::fopen(path.c_str(), "rb");
+    FILE* f = OpenFileForReading(path);
     if (!f) return false;
     char head[4] = {};
     const size_t n = std::fread(head, 1, 4, f);

@@ -17,6 +17,7 @@
 #include "platform/input.h"
 #include "platform/internal.h"
 #include "platform/keys.h"
+#include "platform/system.h"
 
 namespace plat {
 
@@ -127,6 +128,7 @@ bool WindowCreate(int widthPx, int heightPx) {
             return false;
         }
         SDL_StopTextInput();
+        detail::WatchDisplay();
         SDL_GetWindowPosition(w_.window, &w_.left, &w_.top);
         if (w_.pointerHidden) SDL_ShowCursor(SDL_DISABLE);
     }
@@ -353,6 +355,8 @@ void PumpSdl() {
 }  // namespace
 
 void PumpMessages() {
+    // An end signal closes the window as the user would.
+    if (TakeEndSignal()) Deliver({detail::EventKind::Close, 0, 0}, 0, 0);
     if (!detail::Headless()) {
         if (SDL_WasInit(SDL_INIT_VIDEO)) PumpSdl();
         return;

@@ -77,6 +77,15 @@ int16_t ReadRecord(int kind, int mode) {
     return IniNumber(ReadIniValue(RecordSection(mode), RecordKey(kind), "0"), 0, INT16_MIN, INT16_MAX);
 }
 
+// The display is gone: the options are saved and the tunes removed all the
+// same, without drawing.
+void EndWithoutDisplay() {
+    try {
+        Form1_Unload();
+    } catch (const ProgramEnd&) {
+    }
+}
+
 }  // namespace
 
 void ReadSettings() {
@@ -109,8 +118,13 @@ void ReadSettings() {
 
 void StartUp() {
     // 1. One copy only.
-    if (!plat::AcquireInstanceLock()) throw ProgramEnd{0};
+    if (!plat::AcquireInstanceLock()) {
+        std::fprintf(stderr, "%s: already running\n", plat::ProgramName().c_str());
+        throw ProgramEnd{0};
+    }
     StartUpSteps();
+    // From here the options are read, so an end without the display can save them.
+    plat::SetDisplayLostHandler(EndWithoutDisplay);
 }
 
 void StartUpSteps() {

@@ -3,11 +3,15 @@
 #include <cstdio>
 
 #include "platform/host.h"
+#include "platform/system.h"
 #include "shell/shell.h"
 
 const char* const kProgramVersion = ZEPHRANE_VERSION;
 
 int main() {
+    // Before anything opens a file that could land on 0, 1 or 2.
+    plat::OpenStandardFiles();
+    plat::CatchEndSignals();
     plat::PlatformInit(plat::Host::Sdl);
     int code = 0;
     try {
@@ -15,6 +19,7 @@ int main() {
     } catch (const ProgramEnd& end) {
         code = end.code;
     }
+    plat::SetDisplayLostHandler(nullptr);  // the game has ended already
     plat::PlatformQuit();
     return code;
 }

@@ -24,7 +24,8 @@ const Color kBlack = 0x000000, kWhite = 0xFFFFFF;
 Color Rgb(int r, int g, int b) { return static_cast<Color>(r | (g << 8) | (b << 16)); }
 
 fs::path FreshDir(const std::string& name) {
-    fs::path d = fs::temp_directory_path() / ("zephrane-sheetc-" + std::to_string(::getpid())) / name;
+    // One level only: removing the folder leaves nothing behind.
+    fs::path d = fs::temp_directory_path() / ("zephrane-sheetc-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(d);
     fs::create_directories(d);
     return d;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "audio/music.h"
 #include "platform/host.h"
 #include "platform/window.h"
 #include "core/game_state.h"
@@ -19,9 +20,11 @@ protected:
     void SetUp() override {
         plat::PlatformInit(plat::Host::Headless);
         ResetProgramState();
-        settingsDir = std::filesystem::temp_directory_path() /
-                      ("zephrane-test-" + std::to_string(::getpid()) + "-" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // Parameterised tests are named "Name/0": one folder, not two.
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        for (char& c : test)
+            if (c == '/') c = '_';
+        settingsDir = std::filesystem::temp_directory_path() / ("zephrane-test-" + std::to_string(::getpid()) + "-" + test);
         std::filesystem::remove_all(settingsDir);
         std::filesystem::create_directories(settingsDir);
         UseSettingsFolder(settingsDir.string());
@@ -29,6 +32,7 @@ protected:
         StartUpSteps();
     }
     void TearDown() override {
+        DeleteMusicFiles();  // as the program's end does: a test with sound on wrote the tunes
         plat::WindowDestroy();
         plat::PlatformQuit();
         UseSettingsFolder("");

@@ -113,15 +113,47 @@ TEST_F(MusicTest, TuneFilesWrittenOnceReusedWhenIntactAndAllDeletedAtTheEnd) {
     EXPECT_FALSE(fs::exists(folder));
 }
 
-TEST_F(MusicTest, NoPrivateFolderMeansNoFiles) {
-    // Someone else's folder in the way: not ours, so not used.
+TEST_F(MusicTest, AFolderInTheWayGivesAFreshOneAndTheMusicStillPlays) {
+    // Something else under the folder's name: not ours, so not used.
     fs::remove_all(folder);
     std::ofstream(folder) << "in the way";
-    EXPECT_EQ(ExtractMusicFiles(), "");
-    soundEnabled = kTrue;
-    for (int i = 0; i < 18; i++) LoadMusicStep();
-    EXPECT_TRUE(sent.empty());
-    for (int k = 0; k <= 15; k++) EXPECT_TRUE(g.musicTrackPath(k).empty()) << k;
+    ::testing::internal::CaptureStderr();
+    LoadAll();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    const std::string fresh = fs::path(g.musicTrackPath(0)).parent_path().string();
+    EXPECT_EQ(fresh.rfind(folder + "-", 0), 0u) << fresh;
+    EXPECT_NE(said.find(fresh), std::string::npos) << said;
+    EXPECT_EQ(sent.size(), 15u);
+    EXPECT_EQ(Bytes(folder), std::vector<uint8_t>({'i', 'n', ' ', 't', 'h', 'e', ' ', 'w', 'a', 'y'}));
+    EXPECT_THROW(Form1_Unload(), ProgramEnd);
+    EXPECT_FALSE(fs::exists(fresh));
+}
+
+// The other user swaps the folder for a link to one of his own, holding
+// links to the player's files under the tunes' names and his own tunes.
+TEST_F(MusicTest, ASwappedFolderNeitherTakesTheTunesNorGivesItsOwn) {
+    const fs::path theirs = settingsDir / "theirs", victim = settingsDir / "victim";
+    fs::create_directories(theirs);
+    std::ofstream(victim) << "the player's own";
+    for (int i = 0; i < 13; i++) {
+        fs::create_symlink(victim, theirs / (std::string(kTunes[i]) + ".mid.part"));
+        if (i % 2) fs::create_symlink(victim, theirs / (std::string(kTunes[i]) + ".mid"));
+        else std::ofstream(theirs / (std::string(kTunes[i]) + ".mid")) << "MThd their tune";
+    }
+    fs::rename(folder, settingsDir / "moved");
+    fs::create_directory_symlink(theirs, folder);
+    ::testing::internal::CaptureStderr();
+    LoadAll();
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Bytes(victim.string()), std::vector<uint8_t>({'t', 'h', 'e', ' ', 'p', 'l', 'a', 'y', 'e', 'r', '\'', 's',
+                                                            ' ', 'o', 'w', 'n'}));
+    plat::Resource r;
+    ASSERT_TRUE(plat::FindResource("ZEPH_EmberTide.mid", "MIDI", r));
+    EXPECT_EQ(Bytes(g.musicTrackPath(0)), std::vector<uint8_t>(r.data, r.data + r.size));
+    EXPECT_EQ(fs::path(g.musicTrackPath(0)).parent_path().string().rfind(folder + "-", 0), 0u);
+    EXPECT_THROW(Form1_Unload(), ProgramEnd);
+    EXPECT_EQ(std::distance(fs::directory_iterator(theirs), fs::directory_iterator()), 26)
+        << "his folder is left alone";
 }
 
 TEST_F(MusicTest, GameSelectsTheWantedTuneAndLoopsItByPolling) {

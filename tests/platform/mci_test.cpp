@@ -2,6 +2,7 @@
 // and the one-tune-at-a-time rule, driven by scripts of commands.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 #include "platform/host.h"
 #include "platform/mci.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -21,13 +23,14 @@ class MciTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::PlatformInit(plat::Host::Headless);
-        char tmpl[] = "/tmp/zephrane-mci-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(tmpl));
+        std::string tmpl = ::testing::TempDir() + "zephrane-mci-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(tmpl.data()));
         dir = tmpl;
         Write("a.mid", std::string(kMidi, sizeof kMidi - 1));
         Write("with blank.mid", std::string(kMidi, sizeof kMidi - 1));
         Write("empty.mid", "");
         Write("text.mid", "not a tune");
+        mkdir((dir + "/theirs").c_str(), 0755);
     }
     void TearDown() override {
         plat::MciSetRecorder(nullptr);
@@ -171,3 +174,29 @@ TEST_F(MciTest, TheRecorderLogsEveryCommandAndCloseAllForgetsEveryDevice) {
     Run({{"status MIDI_1 mode", plat::kMciUnknownAlias, ""}, {Open("a.mid", "MIDI_1"), 0, ""}});
     EXPECT_EQ(sent.size(), log.size()) << "nothing is logged once the recorder is cleared";
 }
+
+namespace {
+
+// A tune in the private temporary folder is read through the folder the
+// game holds: a later swap of the folder's name for a link to another
+// folder, holding something else under the tune's name, changes nothing.
+TEST_F(MciTest, TunesInThePrivateFolderAreReadThroughTheHeldFolder) {
+    const char* old = std::getenv("TEMP");
+    const std::string saved = old ? old : "";
+    setenv("TEMP", dir.c_str(), 1);
+    const std::string folder = plat::PrivateTempFolder();
+    ASSERT_FALSE(folder.empty());
+    const std::string tune(kMidi, sizeof kMidi - 1);
+    ASSERT_TRUE(plat::WritePrivateFile("t.mid", reinterpret_cast<const uint8_t*>(tune.data()), tune.size()));
+    Write("theirs/t.mid", "not a tune");
+    ASSERT_EQ(0, rename(folder.c_str(), (dir + "/moved").c_str()));
+    ASSERT_EQ(0, symlink((dir + "/theirs").c_str(), folder.c_str()));
+    EXPECT_EQ(0, plat::mciSendString("open \"" + folder + "/t.mid\" alias held", nullptr));
+    plat::ReleasePrivateTempFolder();
+    EXPECT_EQ(plat::kMciCannotOpen, plat::mciSendString("open \"" + folder + "/t.mid\" alias path", nullptr))
+        << "once let go, the path is followed again";
+    if (old) setenv("TEMP", saved.c_str(), 1);
+    else unsetenv("TEMP");
+}
+
+}  // namespace

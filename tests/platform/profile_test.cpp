@@ -23,8 +23,8 @@ namespace {
 class ProfileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/zephrane-profile-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(tmpl));
+        std::string tmpl = ::testing::TempDir() + "zephrane-profile-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(tmpl.data()));
         dir = tmpl;
         path = dir + "/Zephrane.ini";
     }

@@ -1,5 +1,6 @@
-# A second copy of a running program ends at once with status 0 and leaves
-# the first running; the other program is not a copy and runs beside it.
+# A second copy of a running program ends at once with status 0, saying
+# so in one line, and leaves the first running; the other program is not a
+# copy and runs beside it.
 set -euo pipefail
 . "$(dirname "$0")/lib/common.sh"
 
@@ -10,7 +11,7 @@ window_of "$first" >/dev/null || { cat "$WORK/Zephrane.log"; fail "the first cop
 status=0
 timeout 15 "$1" >"$WORK/second.log" 2>&1 || status=$?
 [ "$status" = 0 ] || fail "the second copy ended with status $status (124: it kept running)"
-grep -q . "$WORK/second.log" && fail "the second copy printed: $(cat "$WORK/second.log")"
+[ "$(cat "$WORK/second.log")" = "Zephrane: already running" ] || fail "the second copy printed: $(cat "$WORK/second.log")"
 kill -0 "$first" 2>/dev/null || fail "the first copy ended"
 
 start "$2"

@@ -8,7 +8,7 @@ set -euo pipefail
 test_script=$1 program=$2 program_nos=$3
 shift 3
 
-WORK=$(mktemp -d /tmp/zephrane-program-test.XXXXXX)
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/zephrane-program-test.XXXXXX")
 xvfb_pid=""
 cleanup() {
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
