@@ -356,12 +356,12 @@ double MidiLoopSeconds(const uint8_t* bytes, size_t size) {
     }
     if (!r.ok && !anyOff) return 0;
     uint64_t loop = anyOff ? lastOff : lastEnd;
-    // Up to the end of that bar.
+    // Up to the end of that bar (a file of no notes ends where its tracks do).
     std::sort(meters.begin(), meters.end(), [](const MeterAt& a, const MeterAt& b) { return a.tick < b.tick; });
     MeterAt meter{0, uint64_t{perQuarter} * 4};
     for (const MeterAt& m : meters)
         if (m.tick <= loop) meter = m;
-    if (meter.barTicks > 0 && loop > meter.tick)
+    if (anyOff && meter.barTicks > 0 && loop > meter.tick)
         loop = meter.tick + (loop - meter.tick + meter.barTicks - 1) / meter.barTicks * meter.barTicks;
     // Ticks to seconds through the tempo changes.
     if (smpte) {

@@ -9,9 +9,9 @@ namespace plat::mix {
 void LimiterReset(Limiter& l, int rate, float makeup) {
     l = Limiter{};
     l.makeup = makeup;
-    // Reaches the lower gain within the look-ahead (to e^-5), so a peak is
+    // Reaches the lower gain within the look-ahead (to e^-8), so a peak is
     // already turned down when it leaves; eases back over about 80 ms.
-    l.attack = 1.0f - std::exp(-5.0f / Limiter::kLookAhead);
+    l.attack = 1.0f - std::exp(-8.0f / Limiter::kLookAhead);
     l.release = 1.0f - std::exp(-1.0f / (0.08f * static_cast<float>(std::max(rate, 1))));
     for (float& n : l.needed) n = 1.0f;
 }

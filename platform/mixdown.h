@@ -12,7 +12,7 @@ namespace plat::mix {
 constexpr float kCeiling = 0.944f;
 
 struct Limiter {
-    static constexpr int kLookAhead = 64;  // frames the output is held back
+    static constexpr int kLookAhead = 128;  // frames the output is held back (3 ms)
     float attack = 0;   // per-frame steps toward a lower gain
     float release = 0;  // and back up
     float gain = 1;
