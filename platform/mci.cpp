@@ -253,7 +253,6 @@ int32_t Run(const std::string& command, std::string* reply) {
     return 0;
 }
 
-
 // --- the loop point of a Standard MIDI File -------------------------------
 
 struct Reader {
@@ -313,9 +312,13 @@ double MidiLoopSeconds(const uint8_t* bytes, size_t size) {
     uint64_t lastOff = 0, lastEnd = 0;
     bool anyOff = false;
     for (uint32_t t = 0; t < tracks && r.ok && r.i + 8 <= size; t++) {
-        if (r.Be(4) != 0x4D54726B) return 0;  // "MTrk"
+        const uint32_t id = r.Be(4);
         const size_t len = r.Be(4);
         const size_t end = std::min(size, r.i + len);
+        if (id != 0x4D54726B) {  // not "MTrk": a chunk of another kind, skipped
+            r.i = end;
+            continue;
+        }
         uint64_t tick = 0;
         uint32_t status = 0;
         while (r.ok && r.i < end) {

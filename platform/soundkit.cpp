@@ -76,9 +76,11 @@ int32_t dsCreateRes(const uint8_t* bytes, size_t size, int32_t) {
     k_.used[slot] = true;
     k_.chunks[slot] = chunk;
     if (k_.voice.size() < k_.used.size()) k_.voice.resize(k_.used.size(), 0);
-    if (k_.device && Mix_AllocateChannels(-1) < Channels()) {
-        Mix_AllocateChannels(Channels());
-        Mix_Volume(-1, static_cast<int>(std::lround(MIX_MAX_VOLUME * detail::kMixHeadroom * detail::kEffectLevel)));
+    if (k_.device) {
+        if (Mix_AllocateChannels(-1) < Channels()) Mix_AllocateChannels(Channels());
+        const int volume = static_cast<int>(std::lround(MIX_MAX_VOLUME * detail::kMixHeadroom * detail::kEffectLevel));
+        Mix_Volume(static_cast<int>(2 * slot), volume);
+        Mix_Volume(static_cast<int>(2 * slot + 1), volume);
     }
     return static_cast<int32_t>(slot + 1);
 }

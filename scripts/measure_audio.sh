@@ -8,7 +8,7 @@
 #       long enough for the round's tune to come round again);
 #   scripts/measure_audio.sh tune TUNE.mid [SECONDS] [BUILD]
 #       one tune looped through the music commands as the game loops it,
-#       with no effects (BUILD/tests/tune_loop_probe; default 75 s, which
+#       with no effects (BUILD/tests/sound_probe; default 75 s, which
 #       holds every tune of the game and the start of its repeat);
 #   scripts/measure_audio.sh file RAW [f32|s16]
 #       a capture made earlier (the game writes f32).
@@ -34,7 +34,7 @@ case $mode in
     build=$(realpath -- "${3:-$root/build}")
     seconds=${2:-75}  # every tune of the game and its first repeat
     SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$tmp/out.raw" \
-      "$build/tests/tune_loop_probe" "$tune" "$seconds" >"$tmp/plays.log" 2>"$tmp/probe.err" ||
+      "$build/tests/sound_probe" "$seconds" tune "$tune" >"$tmp/plays.log" 2>"$tmp/probe.err" ||
       { cat "$tmp/probe.err" >&2; exit 1; }
     grep '^play' "$tmp/plays.log" >&2 || true
     bash "$here/audio/analyse.sh" "$tmp/out.raw" f32

@@ -19,7 +19,7 @@ len=$(printf "$track" | wc -c)
   printf "$track"
 } >"$WORK/tune.mid"
 
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/tune.raw" "$probe" "$WORK/tune.mid" 14 >"$WORK/plays.log" 2>"$WORK/probe.err" ||
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/tune.raw" "$probe" 14 tune "$WORK/tune.mid" >"$WORK/plays.log" 2>"$WORK/probe.err" ||
   { cat "$WORK/probe.err" >&2; fail "the probe could not loop the tune"; }
 plays=$(grep -c '^play' "$WORK/plays.log")
 [ "$plays" -ge 3 ] || fail "the tune was started $plays times in 14 s, not every 4 s"
