@@ -40,7 +40,7 @@ void AudioRelease(AudioUser user);
 // level, and the limiter after the sum (platform/mixdown.h) raises the sum
 // back; the tune sits under the effects.
 constexpr float kMixHeadroom = 0.5f;
-constexpr float kMusicLevel = 0.42f;
+constexpr float kMusicLevel = 0.5f;
 constexpr float kEffectLevel = 0.7f;
 // Frames mixed since the device opened (read from any thread), and their rate.
 uint64_t MixedFrames();
