@@ -30,6 +30,7 @@ enum Sheet : int {
     kImgnxcr,    // NEX mkII bouncing shot: 0 picture, 1 mask
     kImgas,      // asteroids of the ASTEROID BELT backdrop
     kImgyo,      // boss hatch: mask at 2k, picture at 2k + 1
+    kImged,      // the ending: 0 planet mask, 1 planet, 2 mothership mask, 3 mothership
     kSheetCount
 };
 
