@@ -30,6 +30,10 @@ enum Sheet : int {
     kImgnxcr,    // NEX mkII bouncing shot: 0 picture, 1 mask
     kImgas,      // asteroids of the ASTEROID BELT backdrop
     kImgyo,      // boss hatch: mask at 2k, picture at 2k + 1
+    kImgbg,      // fire sea floor band
+    kImgbgu,     // fire sea ceiling band
+    kImgfi,      // prominence
+    kImgtm,      // aimed enemy shot
     kSheetCount
 };
 
