@@ -91,8 +91,7 @@ void SoundSiren() {
     if (!SirenWanted()) return;
     const uint32_t now = plat::TimeGetTime();
     const uint32_t due = static_cast<uint32_t>(g.lastSirenTime) + static_cast<uint32_t>(32 * g.frameWaitMs);
-    // "Passed": strictly later than the due time.
-    if (!plat::TimeReached(now, due + 1)) return;
+    if (!plat::TimeReached(now, due)) return;
     g.lastSirenTime = static_cast<int32_t>(now);
     PlaySoundEffect(sndSiren);
 }
