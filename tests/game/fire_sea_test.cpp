@@ -162,13 +162,12 @@ TEST_P(ProminenceKillTest, TouchingASolidRay) {
     g.vantroxTransform = 0;
     g.playerDeathTimer = -1;
     // The arch will stand at x 0 after the next frame; the ship at ray 24's end.
-    g.prominenceX(0) = 30;
     g.prominenceFrame(0) = 6;
     for (int k = 1; k <= 3; k++) g.prominenceX(k) = -9600;
     float x, y;
     g.prominenceX(0) = 0;
     RayEnd(0, 24, x, y);
-    g.prominenceX(0) = 30;
+    g.prominenceX(0) = 30;  // one frame's drift to the right of it
     g.playerX = x + 100;
     g.playerY = y - 100;
     UpdateProminences();
