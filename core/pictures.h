@@ -31,6 +31,10 @@ enum Sheet : int {
     kImgas,      // asteroids of the ASTEROID BELT backdrop
     kImgyo,      // boss hatch: mask at 2k, picture at 2k + 1
     kImged,      // the ending: 0 planet mask, 1 planet, 2 mothership mask, 3 mothership
+    kImgbg,      // fire sea floor band
+    kImgbgu,     // fire sea ceiling band
+    kImgfi,      // prominence
+    kImgtm,      // aimed enemy shot
     kSheetCount
 };
 
