@@ -35,6 +35,8 @@ enum Sheet : int {
     kImgbgu,     // fire sea ceiling band
     kImgfi,      // prominence
     kImgtm,      // aimed enemy shot
+    kImgzb,      // rush carrier materialising: mask 2s - 2, picture 2s - 1 for states 1 to 5
+    kImgit,      // rush weapon pickups: mask 3r, pictures 3r + 1 and 3r + 2 (two blink frames)
     kSheetCount
 };
 
