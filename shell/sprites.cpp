@@ -29,6 +29,7 @@ void Stretch(plat::Surface& dst, int dx, int dy, int dw, int dh, const plat::Sur
 void LoadSpriteBuffers(float w, float h, const plat::Surface& picture, const plat::Surface& mask, Flag flipX,
                        Flag flipY, Flag big) {
     const int k = PairFor(w, h, big);
+    pictureChanges++;
     const float W = 30 * w, H = 30 * h;  // twips
     if (k == 2) picture1[2].Resize(RoundI(W / 15), RoundI(H / 15));
     float left = 0, top = 0, width = W, height = H;
