@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace plat {
 
@@ -118,8 +119,11 @@ struct Axis {
     long long d0, s0, sn, n;
     bool mirror;
     long long first = 0, last = 0;
+    // (2i + 1) * sn stays below 2 n sn: 64 bits hold it for any real size.
+    bool narrow = sn <= std::numeric_limits<long long>::max() / (2 * n);
 
     long long Src(long long i) const {
+        if (narrow) return s0 + (2 * i + 1) * sn / (2 * n);
         return s0 + static_cast<long long>((static_cast<Wide>(2 * i + 1) * sn) / (2 * static_cast<Wide>(n)));
     }
     long long Dst(long long i) const { return mirror ? d0 - i : d0 + i; }
