@@ -7,12 +7,14 @@
 #   scripts/measure.sh [BUILD_DIR]      (default: build; needs Zephrane and bench/start_probe)
 #
 # Settings: SECONDS_PER_SCENE (sampling time per scene, default 10), RUNS (start-ups
-# timed, default 5). ZEPHRANE_PRESENT passes through to the game, so
+# timed, default 5), BUSY_WAIT (seconds from the round's start until it is
+# measured, default 60), SHOTS (a folder: a screenshot of each scene). ZEPHRANE_PRESENT passes through to the game, so
 # ZEPHRANE_PRESENT=accelerated scripts/measure.sh measures the GPU path.
 set -euo pipefail
 build=${1:-build}
 seconds=${SECONDS_PER_SCENE:-10}
 runs=${RUNS:-5}
+busy_wait=${BUSY_WAIT:-60}
 game=$(realpath "$build/Zephrane")
 probe=$(realpath "$build/bench/start_probe")
 [ -x "$game" ] && [ -x "$probe" ] || { echo "build $build first (Zephrane and bench/start_probe)" >&2; exit 2; }
@@ -66,12 +68,15 @@ finish() {
   game_pid=""
 }
 key() { xdotool key --window "$window" "$@"; sleep 0.2; }
+# A NOVICE round opens one more dragon slot about every hundred frames while
+# all are flying: after a minute all nine are out.
 busy_round() {
-  key d d d d d d d d   # nine dragons
   xdotool mousemove --window "$window" 200 300
   key space
-  sleep 3
+  sleep "$busy_wait"
 }
+# shot NAME: keeps a screenshot of the scene when SHOTS names a folder.
+shot() { [ -z "${SHOTS:-}" ] || { mkdir -p "$SHOTS"; import -window "$window" "$SHOTS/$1.png"; }; }
 
 echo "Zephrane under Xvfb, $(nproc) cores, ${seconds} s a scene, present path ${ZEPHRANE_PRESENT:-chosen by the game}"
 
@@ -83,8 +88,10 @@ done
 echo "start-up (exec to first window): $(printf '%s\n' "${times[@]}" | sort -n | awk '{ v[NR] = $1 } END { printf "median %.0f ms (of %d: %s .. %s)", v[int((NR + 1) / 2)], NR, v[1], v[NR] }')"
 
 fresh; launch; sleep 3
-echo "title, sound off:            $(cpu_percent "$game_pid"), $(threads "$game_pid") threads"
+shot title
+echo "title, sound off:             $(cpu_percent "$game_pid"), $(threads "$game_pid") threads"
 busy_round
+shot round
 echo "busy NOVICE round, sound off: $(cpu_percent "$game_pid")"
 echo "peak memory, sound off:       $(peak_mb "$game_pid")"
 finish
@@ -92,6 +99,7 @@ finish
 fresh; launch; sleep 1
 key s; sleep 4        # sound on: the loader opens the tunes over a few frames
 busy_round
+shot round_music
 echo "busy NOVICE round, music:     $(cpu_percent "$game_pid"), $(threads "$game_pid") threads"
 echo "peak memory, music:           $(peak_mb "$game_pid")"
 finish
