@@ -171,6 +171,22 @@ void GatherRow(Color* __restrict d, const Color* __restrict s, const int* __rest
     for (; c < cols; c++) d[c] = s[map[c]];
 }
 
+// The same for a map that doubles every column, the game's usual scale
+// (one artwork pixel to two screen pixels): no index loads.
+void DoubleRow(Color* __restrict d, const Color* __restrict s, int pairs) {
+    for (int i = 0; i < pairs; i++) {
+        d[2 * i] = s[i];
+        d[2 * i + 1] = s[i];
+    }
+}
+
+bool Doubles(const int* map, int cols) {
+    if (cols % 2 != 0) return false;
+    for (int c = 0; c < cols; c++)
+        if (map[c] != map[0] + c / 2) return false;
+    return true;
+}
+
 // Column map of the last stretched copy, kept between calls so that a copy
 // of a size seen before allocates nothing.
 std::vector<int> g_columns;
@@ -195,6 +211,7 @@ void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src
     }
     // A plain one-to-one column run copies as a block.
     const bool straight = !ax.mirror && map[cols - 1] - map[0] == cols - 1;
+    const bool doubled = !straight && Doubles(map, cols);
 
     long long prevSrcRow = -1;
     Color* prev = nullptr;
@@ -209,6 +226,8 @@ void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src
             const Color* s = src.Row(static_cast<int>(sr));
             if (straight) {
                 std::memmove(d, s + map[0], static_cast<size_t>(cols) * sizeof(Color));
+            } else if (doubled && &dst != &src) {
+                DoubleRow(d, s + map[0], cols / 2);
             } else {
                 GatherRow(d, s, map, cols);
             }

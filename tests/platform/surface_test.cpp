@@ -246,7 +246,9 @@ TEST(StretchBltTest, MatchesTheNearestPixelModelAndClips) {
     const struct {
         int dx, dy, dw, dh, sx, sy, sw, sh;
     } cases[] = {
-        {0, 0, 12, 10, 0, 0, 6, 5},      // up
+        {0, 0, 12, 10, 0, 0, 6, 5},      // up: every pixel doubled
+        {-1, 1, 12, 8, 0, 0, 6, 4},      // doubled, clipped in the middle of a pair
+        {1, 1, 8, 6, 2, 1, 4, 3},        // doubled, part of the source
         {1, 2, 5, 3, 0, 0, 6, 5},        // down
         {11, 9, -12, -10, 0, 0, 6, 5},   // mirrored both ways
         {3, 1, 7, 9, 1, 1, 4, 3},        // odd ratios, part of the source
