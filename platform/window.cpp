@@ -14,6 +14,9 @@
 #include <cstring>
 #include <strings.h>
 #include <sys/stat.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/input.h"
 #include "platform/internal.h"
@@ -156,12 +159,24 @@ bool OpenPresentPath() {
     return false;
 }
 
-// One row of our 0x00BBGGRR pixels into a 0x00RRGGBB surface.
+uint32_t SwapRedBlue(uint32_t p) { return (p & 0x00FF00u) | (p & 0xFFu) << 16 | (p >> 16 & 0xFFu); }
+
+// One row of our 0x00BBGGRR pixels into a 0x00RRGGBB surface. The surface
+// is shared with the X server, which has just read it: streaming stores
+// write it without first fetching every line back from the server's cache.
 void SwapRedBlue(uint32_t* __restrict d, const Color* __restrict s, int n) {
-    for (int i = 0; i < n; i++) {
-        const uint32_t p = s[i];
-        d[i] = (p & 0x00FF00u) | (p & 0xFFu) << 16 | (p >> 16 & 0xFFu);
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i < n && reinterpret_cast<uintptr_t>(d + i) % 16 != 0; i++) d[i] = SwapRedBlue(s[i]);
+    const __m128i green = _mm_set1_epi32(0x00FF00), low = _mm_set1_epi32(0xFF);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i r = _mm_slli_epi32(_mm_and_si128(p, low), 16);
+        const __m128i b = _mm_and_si128(_mm_srli_epi32(p, 16), low);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(d + i), _mm_or_si128(_mm_and_si128(p, green), _mm_or_si128(r, b)));
     }
+#endif
+    for (; i < n; i++) d[i] = SwapRedBlue(s[i]);
 }
 
 enum class RowCopy { Same, Swap, Convert };
@@ -227,6 +242,9 @@ void PresentSurface(const Surface* overlay) {
     // maximising), the part they share is shown and the rest is black.
     const int width = std::min(s->w, w_.back.width), height = std::min(s->h, w_.back.height);
     Compose(s->pixels, s->pitch, width, height, s->format->format, overlay);
+#if defined(__SSE2__)
+    _mm_sfence();  // the streamed rows are in memory before X reads them
+#endif
     const int bpp = s->format->BytesPerPixel;
     for (int y = 0; y < s->h; y++) {
         auto* row = static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
