@@ -106,6 +106,28 @@ void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
     }
 }
 
+void MaskedBlt(Surface& dst, int x, int y, int w, int h, const Surface& mask, const Surface& picture, int sx,
+               int sy) {
+    int mx = x, my = y, mw = w, mh = h, msx = sx, msy = sy;
+    int px = x, py = y, pw = w, ph = h, psx = sx, psy = sy;
+    const bool m = ClipSpan(mx, msx, mw, dst.width, mask.width) && ClipSpan(my, msy, mh, dst.height, mask.height);
+    const bool p =
+        ClipSpan(px, psx, pw, dst.width, picture.width) && ClipSpan(py, psy, ph, dst.height, picture.height);
+    // One pass where both copies cover the same pixels of another surface;
+    // anything else takes the two copies one after the other.
+    if (!m || !p || mx != px || my != py || mw != pw || mh != ph || &dst == &mask || &dst == &picture) {
+        BitBlt(dst, x, y, w, h, mask, sx, sy, Rop::SrcAnd);
+        BitBlt(dst, x, y, w, h, picture, sx, sy, Rop::SrcInvert);
+        return;
+    }
+    for (int r = 0; r < mh; r++) {
+        Color* __restrict d = dst.Row(my + r) + mx;
+        const Color* __restrict a = mask.Row(msy + r) + msx;
+        const Color* __restrict b = picture.Row(psy + r) + psx;
+        for (int i = 0; i < mw; i++) d[i] = (d[i] & a[i]) ^ b[i];
+    }
+}
+
 namespace {
 
 // One axis of a stretched copy. Destination step i (0 .. n-1, counted from

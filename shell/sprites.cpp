@@ -54,8 +54,7 @@ void DrawMaskedSprite(float x, float y, float offX, float offY, float w, float h
     const int left = RoundI(x / 15 - offX), top = RoundI(y / 15 - offY);
     const int width = RoundI(2 * w), height = RoundI(2 * h);
     const int sx = RoundI(srcX), sy = RoundI(srcY);
-    plat::BitBlt(target, left, top, width, height, picture1[k], sx, sy, plat::Rop::SrcAnd);
-    plat::BitBlt(target, left, top, width, height, picture1[k + 1], sx, sy, plat::Rop::SrcInvert);
+    plat::MaskedBlt(target, left, top, width, height, picture1[k], picture1[k + 1], sx, sy);
 }
 
 namespace {
