@@ -9,6 +9,7 @@
 #include "platform/resources.h"
 
 plat::Surface picture1[4];
+uint32_t pictureChanges = 0;
 plat::Surface zoompic;
 bool zoompicVisible = false;
 
@@ -51,6 +52,7 @@ int SheetByName(const char* name, size_t len) {
 const char* SheetName(Sheet sheet) { return kSheetNames[sheet]; }
 
 void LoadAllPictures() {
+    pictureChanges++;
     for (auto& s : sheets) s.clear();
     for (size_t i = 0; i < zephrane_resource_count; i++) {
         const plat::ResourceEntry& e = zephrane_resources[i];
@@ -77,4 +79,5 @@ void SetPic(Sheet sheet, int index, const plat::Surface& s) {
     auto& v = sheets[sheet];
     if (v.size() <= static_cast<size_t>(index)) v.resize(static_cast<size_t>(index) + 1);
     v[static_cast<size_t>(index)] = s;
+    pictureChanges++;
 }

@@ -52,5 +52,8 @@ const char* SheetName(Sheet sheet);
 
 // Scratch pictures Picture1(0..3) and the zoom picture.
 extern plat::Surface picture1[4];
+// Counts every change to a sheet or a scratch picture, so that a caller may
+// keep what it loaded into a pair while nothing else has changed it.
+extern uint32_t pictureChanges;
 extern plat::Surface zoompic;
 extern bool zoompicVisible;
