@@ -16,10 +16,10 @@
 
 #include "platform/host.h"
 #include "platform/window.h"
-#include "shell/game_state.h"
-#include "shell/pictures.h"
+#include "core/game_state.h"
+#include "core/pictures.h"
 #include "shell/shell.h"
-#include "shell/vbmath.h"
+#include "core/vbmath.h"
 
 const char* const kProgramVersion = "29.0.0";
 
@@ -41,6 +41,42 @@ void BusyNoviceScene() {
     Frames(300);
 }
 
+// PROMINENCE: the fire sea with its arches under nine dragons.
+void BusyProminenceScene() {
+    g.playMode = 1;
+    g.gameActive = kTrue;
+    ResetRound();
+    g.fireSeaActive = g.fireSeaPending;
+    g.lastDragonSlot = 8;
+    Frames(300);
+}
+
+// NEX mkII at full level: seventeen bouncing shots among nine dragons.
+void NexShotsScene() {
+    g.playMode = 0;
+    g.playerKind = 1;
+    g.gameActive = kTrue;
+    ResetRound();
+    g.nexShotsOn = kTrue;
+    g.nexShotLevel = 4;
+    g.nexLevel = 3;
+    g.lastDragonSlot = 8;
+    Frames(300);
+}
+
+// BOSS RUSH: the first opponent out of the hatch and fighting, with
+// carriers and pickups still about.
+void RushOpponentScene() {
+    g.playMode = 5;
+    g.gameActive = kTrue;
+    ResetRound();
+    Frames(300);
+    g.rushPickupStock = 0;
+    g.hatchState = 3;
+    g.vantroxTransform = 40;
+    Frames(100);
+}
+
 struct Scene {
     const char* name;
     void (*setUp)();
@@ -49,6 +85,9 @@ struct Scene {
 const Scene kScenes[] = {
     {"title", TitleScene},
     {"novice_busy", BusyNoviceScene},
+    {"prominence_busy", BusyProminenceScene},
+    {"nex_shots", NexShotsScene},
+    {"boss_rush_opponent", RushOpponentScene},
 };
 
 constexpr int kTimedFrames = 400;  // the round lasts 4000 frames; stay well inside it
