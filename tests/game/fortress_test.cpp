@@ -8,6 +8,7 @@
 #include "test_pictures.h"
 #include "platform/host.h"
 #include "platform/window.h"
+#include "characters/characters.h"
 #include "stages/stages.h"
 #include "core/vbmath.h"
 
@@ -302,6 +303,22 @@ TEST_F(FortressTest, ADeadCoreExplodesInFourStepsOnEvenFrames) {
     }
     EXPECT_FLOAT_EQ(g.fortressCoreHp(1), -4);
     EXPECT_EQ(g.progressCount, 27);
+}
+
+// A ship's shot into a core's channel stops at the armour and wears it.
+TEST_F(FortressTest, AShipShotStopsAtTheArmourAndWearsTheCore) {
+    g.playerDeathTimer = 5;  // no new shots
+    g.shotState(0, 0) = 2;
+    g.shotSize(0, 0) = 0;
+    g.shotX(0, 0) = 9700;
+    g.shotY(0, 0) = kRows[2];
+    UpdateShotsAndRipples(0);  // 10100: past the wall line, in the core's channel
+    EXPECT_EQ(g.shotState(0, 0), 2);
+    EXPECT_FLOAT_EQ(g.fortressCoreHp(2), 100);
+    UpdateShotsAndRipples(0);  // 10500: behind the armour's face
+    EXPECT_EQ(g.shotState(0, 0), 0);
+    EXPECT_FLOAT_EQ(g.fortressCoreHp(2), 99);
+    EXPECT_FLOAT_EQ(g.blockedX, 10140);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "audio/sound_effects.h"
 #include "harness.h"
 #include "platform/host.h"
+#include "characters/characters.h"
 #include "stages/stages.h"
 #include "core/vbmath.h"
 
@@ -296,6 +297,20 @@ TEST_F(ShutterTest, AShutterInTheFortressWearsItsCore) {
     UpdateShutters(kFalse);  // moves to 11400 and opens by one block
     EXPECT_LT(g.fortressCoreHp(3), 100);
     EXPECT_FLOAT_EQ(g.fortressCoreHp(0), 100);
+}
+
+// A ship's shot is stopped by a block and freed.
+TEST_F(ShutterTest, AShipShotStopsAtABlock) {
+    g.playerDeathTimer = 5;  // no new shots
+    Column(0, 6000, 2, 2);
+    g.shotState(0, 0) = 2;
+    g.shotSize(0, 0) = 0;
+    g.shotX(0, 0) = 5300;
+    g.shotY(0, 0) = 7891;
+    UpdateShotsAndRipples(0);  // 5700: short of the block
+    EXPECT_EQ(g.shotState(0, 0), 2);
+    UpdateShotsAndRipples(0);  // 6100
+    EXPECT_EQ(g.shotState(0, 0), 0);
 }
 
 }  // namespace
