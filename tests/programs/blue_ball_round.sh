@@ -26,6 +26,8 @@ seen_fortress=0 seen_ball=0 ended=0
 for i in $(seq 1 120); do
   sleep 0.3
   grab "$win" "$WORK/frame.png"
+  # Back on the title: the round is over (the title itself is not looked at).
+  if [ "$i" -gt 4 ] && same_as "$WORK/frame.png" "$WORK/title.png" "$TITLE_TEXT"; then ended=1; break; fi
   if [ "$seen_fortress" = 0 ] && [ "$(count_colour "$WORK/frame.png" "$FORTRESS" steel)" -gt 15000 ] &&
      [ "$(count_colour "$WORK/frame.png" "$TOP_BEAM" magenta)" -gt 500 ]; then
     seen_fortress=1
@@ -33,7 +35,6 @@ for i in $(seq 1 120); do
   if [ "$seen_ball" = 0 ] && [ "$(count_colour "$WORK/frame.png" "$BAND" ballblue)" -gt 50 ]; then
     seen_ball=1
   fi
-  if [ "$i" -gt 4 ] && same_as "$WORK/frame.png" "$WORK/title.png" "$TITLE_TEXT"; then ended=1; break; fi
 done
 [ "$seen_fortress" = 1 ] || fail "the fortress was not seen during the round"
 [ "$seen_ball" = 1 ] || fail "no blue ball was seen during the round"

@@ -26,11 +26,12 @@ seen_blocks=0 ended=0
 for i in $(seq 1 120); do
   sleep 0.5
   grab "$win" "$WORK/frame.png"
+  # Back on the title: the round is over (the title itself is not looked at).
+  if [ "$i" -gt 4 ] && same_as "$WORK/frame.png" "$WORK/title.png" "$TITLE_TEXT"; then ended=1; break; fi
   if [ "$seen_blocks" = 0 ]; then
     tips=$(count_colour "$WORK/frame.png" "$RIGHT_LOW" magenta)
     if [ "$tips" -gt 40 ]; then seen_blocks=1; cp "$WORK/frame.png" "$WORK/blocks.png"; fi
   fi
-  if [ "$i" -gt 4 ] && same_as "$WORK/frame.png" "$WORK/title.png" "$TITLE_TEXT"; then ended=1; break; fi
 done
 [ "$seen_blocks" = 1 ] || fail "no shutter block was seen during the round"
 [ "$ended" = 1 ] || fail "the round did not end within a minute"
