@@ -7,6 +7,7 @@
 
 #include "audio/sound_effects.h"
 #include "harness.h"
+#include "test_pictures.h"
 #include "platform/host.h"
 #include "characters/characters.h"
 #include "stages/stages.h"
@@ -311,6 +312,43 @@ TEST_F(ShutterTest, AShipShotStopsAtABlock) {
     EXPECT_EQ(g.shotState(0, 0), 2);
     UpdateShotsAndRipples(0);  // 6100
     EXPECT_EQ(g.shotState(0, 0), 0);
+}
+
+// Each block shows its own picture: the first at the rail, the last at the
+// tip, middles between; the ceiling's are the floor's mirrored. The rails
+// run along both edges.
+TEST_F(ShutterTest, BlocksAndRailsAreDrawnWithTheirPictures) {
+    constexpr plat::Color kRail = 0x10, kFirst = 0x20, kMiddle = 0x30, kLast = 0x40;
+    SetPic(kImgwa, 0, Solid(4, 4, 0));
+    SetPic(kImgwa, 1, Solid(4, 4, kRail));
+    SetPic(kImgba, 0, Solid(4, 4, 0));
+    SetPic(kImgba, 1, Solid(4, 4, kFirst));
+    SetPic(kImgba, 2, Solid(4, 4, kMiddle));
+    SetPic(kImgba, 3, Solid(4, 4, 0));
+    SetPic(kImgba, 4, Solid(4, 4, kLast));
+    Column(0, 6000, 3, 2);
+    plat::BackBuffer().Clear(0);
+    DrawShutters();
+    auto at = [](float x, float y) { return plat::BackBuffer().Get(RoundI(x / 15), RoundI(y / 15)); };
+    EXPECT_EQ(at(6000, 8370), kFirst);
+    EXPECT_EQ(at(6000, 7890), kMiddle);
+    EXPECT_EQ(at(6000, 7410), kMiddle);
+    EXPECT_EQ(at(6000, 6930), kLast);
+    EXPECT_EQ(at(6000, 6450), 0u);
+    EXPECT_EQ(at(6000, 240), kFirst);
+    EXPECT_EQ(at(6000, 720), kMiddle);
+    EXPECT_EQ(at(6000, 1200), kLast);
+    EXPECT_EQ(at(6000, 4305), 0u);  // the gap
+    EXPECT_EQ(at(3000, 8500), kRail);
+    EXPECT_EQ(at(3000, 100), kRail);
+    EXPECT_EQ(at(3000, 4305), 0u);
+    // In the rush only the rails are drawn.
+    g.bossRushActive = kTrue;
+    plat::BackBuffer().Clear(0);
+    DrawShutters();
+    EXPECT_EQ(at(6000, 4000), 0u);
+    EXPECT_EQ(at(6000, 7890), 0u);
+    EXPECT_EQ(at(3000, 8500), kRail);
 }
 
 }  // namespace
