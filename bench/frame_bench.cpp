@@ -16,10 +16,10 @@
 
 #include "platform/host.h"
 #include "platform/window.h"
-#include "shell/game_state.h"
-#include "shell/pictures.h"
+#include "core/game_state.h"
+#include "core/pictures.h"
 #include "shell/shell.h"
-#include "shell/vbmath.h"
+#include "core/vbmath.h"
 
 const char* const kProgramVersion = "29.0.0";
 

@@ -6,6 +6,7 @@
 #include "glyph_sheets.h"
 #include "harness.h"
 #include "platform/text.h"
+#include "core/sprites.h"
 #include "core/text.h"
 
 namespace {
