@@ -19,7 +19,13 @@ const char* const kSheetNames[kSheetCount] = {"image1", "imgbr",     "imgav",  "
                                               "imggrfont", "picttl", "imgnullico",
                                               "imgnx", "imgsp", "imgbk", "imgmx", "imgspp", "imgvxs", "imgvx",
                                               "imgvxp", "imgnxc", "imgnxm", "imgnxcr", "imgas",
-                                              "imgyo", "imged"};
+                                              "imgyo", "imged",
+                                              "imgcr",
+                                              "imgcrw",
+                                              "imgcr0",
+                                              "imgcr1",
+                                              "imgcr2",
+                                              "imgcrc"};
 
 std::vector<plat::Surface> sheets[kSheetCount];
 const plat::Surface kEmpty;

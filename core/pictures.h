@@ -31,6 +31,12 @@ enum Sheet : int {
     kImgas,      // asteroids of the ASTEROID BELT backdrop
     kImgyo,      // boss hatch: mask at 2k, picture at 2k + 1
     kImged,      // the ending: 0 planet mask, 1 planet, 2 mothership mask, 3 mothership
+    kImgcr,      // crab body: 0 picture, 1 mask
+    kImgcrw,     // crab corridor wall panel: 0 picture, 1 mask
+    kImgcr0,     // crab leg segment, planted: picture 2f, mask 2f + 1 by angle frame f
+    kImgcr1,     // crab leg segment, lifted
+    kImgcr2,     // crab leg segment, at the swing
+    kImgcrc,     // crab claw
     kSheetCount
 };
 
