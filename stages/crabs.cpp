@@ -450,19 +450,6 @@ void SpawnCrab(int16_t index) {
         }
 }
 
-void StartCrabFinale() {
-    g.bossRushActive = kFalse;
-    g.ogrumHeadsOn = kFalse;
-    g.shutterPending = kFalse;
-    g.progressCount = 29;
-    g.wantedMusicTrack = 8;
-    g.crabPending = kTrue;
-    SpawnCrab(0);
-    g.crabX(0) = g.rivalX + 930;  // out of the last opponent's picture
-    g.crabEmergeGap = g.fieldHeight / 2;
-    g.bossRushIndex = 0;
-}
-
 void UpdateCrabCorridor() {
     const float x0 = -static_cast<float>(g.corridorScroll) * 30;
     if (Odd(g.gameClock)) {

@@ -39,8 +39,6 @@ void RunCrabStep();  // the crab step of the main loop
 Flag UpdateCrab(int16_t index, float x, float y, int16_t mode, int16_t damage);
 // The finale's crab while it breaks out of the wreck (only index is used).
 Flag UpdateEmergingCrab(int16_t index, float x, float y, int16_t mode, int16_t damage);
-// The rush's hand-over after its last entry: one crab out of the wreck.
-void StartCrabFinale();
 
 // --- stone heads, aimed shots, hatch ---
 void UpdateOgrumHeads(Flag fire);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "audio/sound_effects.h"
+#include "characters/characters.h"
 #include "harness.h"
 #include "platform/host.h"
 #include "stages/stages.h"
