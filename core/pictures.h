@@ -44,7 +44,6 @@ enum Sheet : int {
     kImgcr2,     // crab leg segment, at the swing
     kImgcrc,     // crab claw
     kSheetCount
-    kSheetCount
 };
 
 // Loads every sheet from the embedded resources (name "<sheet>:<index>",
