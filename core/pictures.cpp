@@ -23,7 +23,13 @@ const char* const kSheetNames[kSheetCount] = {"image1", "imgbr",     "imgav",  "
                                               "imgyo", "imged", "imgbg", "imgbgu", "imgfi", "imgtm", "imgzb", "imgit",
                                               "imgwa",
                                               "imgba",
-                                              "imgvr"};
+                                              "imgvr",
+                                              "imgcr",
+                                              "imgcrw",
+                                              "imgcr0",
+                                              "imgcr1",
+                                              "imgcr2",
+                                              "imgcrc"};
 
 std::vector<plat::Surface> sheets[kSheetCount];
 const plat::Surface kEmpty;
