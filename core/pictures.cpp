@@ -23,7 +23,13 @@ const char* const kSheetNames[kSheetCount] = {"image1", "imgbr",     "imgav",  "
                                               "imgyo", "imged", "imgbg", "imgbgu", "imgfi", "imgtm", "imgzb", "imgit",
                                               "imgwa",
                                               "imgba",
-                                              "imgvr"};
+                                              "imgvr",
+                                              "imglum",
+                                              "imglump",
+                                              "imglumcr",
+                                              "imgluma",
+                                              "imglumb",
+                                              "imglums"};
 
 std::vector<plat::Surface> sheets[kSheetCount];
 const plat::Surface kEmpty;

@@ -40,6 +40,12 @@ enum Sheet : int {
     kImgwa,      // shutter rail: 1 picture, 0 mask
     kImgba,      // shutter blocks: 1 first, 2 middle (mask 0), 4 last (mask 3)
     kImgvr,      // fortress: wall tiles, end caps, beam, armour tick
+    kImglum,     // LUMIDRAX body: 0 mask, 1 and 2 the two frames
+    kImglump,    // LUMIDRAX HP peg: 0 mask, 1 picture
+    kImglumcr,   // LUMIDRAX core: 0 the shared mask, 1..6 opening stages
+    kImgluma,    // LUMIDRAX arm joints: mask f, picture f + 1, f = 0..16 even
+    kImglumb,    // LUMIDRAX arm tips: mask t, picture t + 1, t = 0..8 even
+    kImglums,    // LUMIDRAX shards: mask t, picture t + 1, t = 0..8 even
     kSheetCount
 };
 
