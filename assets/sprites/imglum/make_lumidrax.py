@@ -11,7 +11,7 @@ directions).
 LUMIDRAX is the secret machine, earned last: radiant gold and white light
 with prismatic inlays, unlike every other machine's family. It faces LEFT
 here (the game mirrors it for the player), so the light falls from the upper
-RIGHT in these files. Its shards are hot white darts in a violet-rose halo
+RIGHT in these files. Its shards are hot white darts in a ultraviolet halo
 with a dark rim, so they read against the gold arms and the playfield.
 
 Directions: a tip or shard frame t (0, 2 .. 8) points up turned clockwise by
@@ -115,20 +115,19 @@ def body(frame):
     d.append(lin('horn', 30, 0, 0, 0, [(0, GOLD_MID), (0.5, GOLD), (1, GOLD_HI)]))
     d.append(rad('halo', 80, 58, 40, [(0, (255, 255, 230)), (0.35, (255, 220, 120)), (0.75, (160, 90, 20)),
                                       (1, (20, 10, 0))]))
-    d.append(rad('slit', 30, 58, 28, [(0, WHITE), (0.4, (255, 236, 170)), (1, (90, 50, 6))]))
     d.append(lin('ray', 74, 0, 102, 0, [(0, (255, 250, 220)), (0.6, (255, 205, 90)), (1, (150, 90, 10))]))
 
+    b.append(ellipse(74, 58, 14, 32, 'url(#halo)', hexc(GOLD_DEEP), 0.8))
     # Sun fan at the rear: rays spreading back from the spine.
     for k in range(9):
         a = math.radians(-64 + 16 * k)
-        length = 30 if k % 2 == 0 else 24
+        length = 31 if k % 2 == 0 else 25
         cx, cy = 70, 58
         tipx, tipy = cx + length * math.cos(a), cy + length * 1.3 * math.sin(a)
         wx, wy = -math.sin(a) * 4.2, math.cos(a) * 4.2
         b.append(poly([(cx + wx, cy + wy), (tipx, tipy), (cx - wx, cy - wy)], 'url(#ray)', hexc(GOLD_DEEP), 0.6))
         b.append(line(cx, cy, cx + 0.8 * (tipx - cx), cy + 0.8 * (tipy - cy), hexc(GOLD_HI), 0.7,
                       ' opacity="%.2f"' % (0.9 * glow)))
-    b.append(ellipse(76, 58, 16, 34, 'url(#halo)', hexc(GOLD_DEEP), 0.8))
 
     # Forward horns, top and bottom, curling toward the front.
     b.append(path('M 52,2 C 36,0 14,2 2,10 C 12,12 20,16 24,22 C 32,16 42,14 50,16 Z', 'url(#horn)',
@@ -162,8 +161,9 @@ def body(frame):
         b.append(ellipse(8, y, 6, 2.6, 'url(#plateR)', hexc(GOLD_DEEP), 0.6))
         b.append(circle(4, y, 2.0, hexc(WHITE), hexc((120, 200, 255)), 0.8))
 
-    # The slit: a glowing channel where the core and the HP pegs sit.
-    b.append(path('M 12,54 L 50,53 L 50,63 L 12,62 Z', 'url(#slit)', hexc(GOLD_DEEP), 0.6))
+    # The slit stays open: the HP pegs, drawn before the body, show through it.
+    b.append(line(12, 52.6, 47, 52.6, hexc((255, 150, 40)), 0.5, ' opacity="%.2f"' % (0.9 * glow)))
+    b.append(line(12, 63.4, 47, 63.4, hexc((255, 150, 40)), 0.5, ' opacity="%.2f"' % (0.9 * glow)))
 
     # The spine: a tall crystal pillar, full height.
     b.append(path('M 60,1 L 70,6 L 74,30 L 72,58 L 74,86 L 70,106 L 60,110 L 48,104 L 46,80 L 48,58 L 46,34 '
@@ -188,8 +188,8 @@ def body(frame):
 # --- the HP peg: 4 x 12 ---
 
 def peg():
-    d = [lin('p', 0, 0, 4, 0, [(0, (255, 170, 40)), (0.5, WHITE), (1, (255, 210, 90))])]
-    b = [path('M 2,0.4 L 3.6,2 L 3.6,10 L 2,11.6 L 0.4,10 L 0.4,2 Z', 'url(#p)', hexc(GOLD_DK), 0.5),
+    d = [lin('p', 0, 0, 4, 0, [(0, (90, 200, 255)), (0.5, WHITE), (1, (150, 230, 255))])]
+    b = [path('M 2,0.4 L 3.6,2 L 3.6,10 L 2,11.6 L 0.4,10 L 0.4,2 Z', 'url(#p)', hexc((10, 40, 80)), 0.5),
          line(2, 2.5, 2, 9.5, hexc(WHITE), 0.7)]
     write('imglump', 'imglump_peg.svg', 4, 12, d, b)
 
@@ -249,11 +249,11 @@ def tip(t):
 
 def shard(t):
     turn = t / 2 * 22.5
-    d = [rad('h', 12, 10, 8, [(0, WHITE), (0.3, (255, 230, 255)), (0.65, (230, 90, 255)), (1, (70, 10, 90))],
+    d = [rad('h', 12, 10, 9, [(0, WHITE), (0.3, (236, 220, 255)), (0.6, (170, 110, 255)), (1, (110, 40, 235))],
              12, 8),
-         lin('c', 0, 3, 0, 20, [(0, WHITE), (1, (255, 190, 240))])]
+         lin('c', 0, 3, 0, 20, [(0, WHITE), (1, (215, 200, 255))])]
     g = ['<g transform="rotate(%.3f 12 12)">' % turn,
-         path('M 12,1 L 17,10 L 15.5,18 L 12,23 L 8.5,18 L 7,10 Z', 'url(#h)', '#1a0424', 1.2),
+         path('M 12,1 L 17,10 L 15.5,18 L 12,23 L 8.5,18 L 7,10 Z', 'url(#h)', '#12052e', 1.3),
          path('M 12,3.5 L 14,10 L 12,17 L 10,10 Z', 'url(#c)'),
          circle(12, 9.5, 1.6, hexc(WHITE)),
          '</g>']
