@@ -277,24 +277,21 @@ TEST_F(LumidraxTest, ArmsLayOutFromTheCentreAndHitADragonHeadAtEveryNearJoint) {
     // A head at joint 1's hit point: joints within 480 twips each grind it by 2.
     const ChainSegment& j1 = g.lumidraxArmSegments(1);
     PlaceDragon(0, j1.endX - 20, j1.endY - 26, 100);
-    int near = 0;
-    for (int arm = 0; arm <= 1; arm++)
-        for (int m = 1; m <= 9; m++) {
-            const ChainSegment& s = g.lumidraxArmSegments(arm * 10 + m);
-            if (std::fabs(s.endX - 20 - g.dragonX(0, 0)) < 480 && std::fabs(s.endY - 26 - g.dragonY(0, 0)) < 480)
-                near++;
-        }
-    ASSERT_GT(near, 0);
+    // Joints whose hit point (20 behind, 26 above the end) is within 480 of the head.
+    const auto nearJoints = [] {
+        int n = 0;
+        for (int arm = 0; arm <= 1; arm++)
+            for (int m = 1; m <= 9; m++) {
+                const ChainSegment& s = g.lumidraxArmSegments(arm * 10 + m);
+                if (std::fabs(s.endX - 20 - g.dragonX(0, 0)) < 480 && std::fabs(s.endY - 26 - g.dragonY(0, 0)) < 480)
+                    n++;
+            }
+        return n;
+    };
+    ASSERT_GT(nearJoints(), 0);
     UpdateLumidraxArm(1, g.playerX, g.playerY, kTrue, kFalse, kFalse);
-    // The layout moved a little with this call; count again from where the joints are now.
-    int nowNear = 0;
-    for (int arm = 0; arm <= 1; arm++)
-        for (int m = 1; m <= 9; m++) {
-            const ChainSegment& s = g.lumidraxArmSegments(arm * 10 + m);
-            if (std::fabs(s.endX - 20 - g.dragonX(0, 0)) < 480 && std::fabs(s.endY - 26 - g.dragonY(0, 0)) < 480)
-                nowNear++;
-        }
-    EXPECT_EQ(g.dragonHp(0), 100 - 2 * nowNear);
+    // The layout moved a little with this call: count from where the joints are now.
+    EXPECT_EQ(g.dragonHp(0), 100 - 2 * nearJoints());
 
     // Dead, the arms neither move nor hit.
     g.playerDeathTimer = 2;

@@ -21,9 +21,13 @@ other quadrants.
 """
 import math
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SPRITES = os.path.dirname(HERE)
+sys.dont_write_bytecode = True  # leave no cache beside the sheets
+sys.path.insert(0, os.path.join(SPRITES, 'imgnx'))
+from make_bodies import hexc, lin, rad, poly, path, circle, ellipse, line, write  # noqa: E402  (the shared SVG helpers)
 
 GOLD_HI = (255, 246, 200)
 GOLD = (255, 206, 84)
@@ -32,60 +36,6 @@ GOLD_DK = (120, 74, 10)
 GOLD_DEEP = (60, 34, 4)
 WHITE = (255, 255, 255)
 IVORY = (255, 250, 232)
-
-
-def hexc(rgb):
-    return '#%02x%02x%02x' % tuple(max(0, min(255, int(round(c)))) for c in rgb)
-
-
-def stops(pairs):
-    return ''.join('<stop offset="%.3f" stop-color="%s"/>' % (o, hexc(c)) for o, c in pairs)
-
-
-def lin(gid, x1, y1, x2, y2, st):
-    return ('<linearGradient id="%s" x1="%.2f" y1="%.2f" x2="%.2f" y2="%.2f" '
-            'gradientUnits="userSpaceOnUse">%s</linearGradient>') % (gid, x1, y1, x2, y2, stops(st))
-
-
-def rad(gid, cx, cy, r, st, fx=None, fy=None):
-    f = '' if fx is None else ' fx="%.2f" fy="%.2f"' % (fx, fy)
-    return ('<radialGradient id="%s" cx="%.2f" cy="%.2f" r="%.2f"%s '
-            'gradientUnits="userSpaceOnUse">%s</radialGradient>') % (gid, cx, cy, r, f, stops(st))
-
-
-def poly(points, fill, stroke=None, sw=0.6, extra=''):
-    p = ' '.join('%.2f,%.2f' % q for q in points)
-    st = '' if stroke is None else ' stroke="%s" stroke-width="%.2f" stroke-linejoin="round"' % (stroke, sw)
-    return '<polygon points="%s" fill="%s"%s%s/>' % (p, fill, st, extra)
-
-
-def path(d, fill, stroke=None, sw=0.6, extra=''):
-    st = '' if stroke is None else ' stroke="%s" stroke-width="%.2f" stroke-linejoin="round"' % (stroke, sw)
-    return '<path d="%s" fill="%s"%s%s/>' % (d, fill, st, extra)
-
-
-def circle(cx, cy, r, fill, stroke=None, sw=0.6, extra=''):
-    st = '' if stroke is None else ' stroke="%s" stroke-width="%.2f"' % (stroke, sw)
-    return '<circle cx="%.2f" cy="%.2f" r="%.2f" fill="%s"%s%s/>' % (cx, cy, r, fill, st, extra)
-
-
-def ellipse(cx, cy, rx, ry, fill, stroke=None, sw=0.6, extra=''):
-    st = '' if stroke is None else ' stroke="%s" stroke-width="%.2f"' % (stroke, sw)
-    return '<ellipse cx="%.2f" cy="%.2f" rx="%.2f" ry="%.2f" fill="%s"%s%s/>' % (cx, cy, rx, ry, fill, st, extra)
-
-
-def line(x1, y1, x2, y2, color, sw=0.6, extra=''):
-    return ('<line x1="%.2f" y1="%.2f" x2="%.2f" y2="%.2f" stroke="%s" stroke-width="%.2f" '
-            'stroke-linecap="round"%s/>') % (x1, y1, x2, y2, color, sw, extra)
-
-
-def write(sheet, name, w, h, defs, body):
-    folder = os.path.join(SPRITES, sheet)
-    os.makedirs(folder, exist_ok=True)
-    text = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-            '<defs>\n%s\n</defs>\n%s\n</svg>\n') % (w, h, w, h, '\n'.join(defs), '\n'.join(body))
-    with open(os.path.join(folder, name), 'w') as f:
-        f.write(text)
 
 
 def write_manifest(sheet, comment, entries):
@@ -260,6 +210,15 @@ def shard(t):
     write('imglums', 'imglums_%d.svg' % t, 24, 24, d, g)
 
 
+# A sheet of direction frames: each frame's mask at its even index, its picture next.
+def directional(sheet, draw, frames, name, comment):
+    entries = []
+    for f in frames:
+        draw(f)
+        entries += ['%d mask %d' % (f, f + 1), '%d pic  %s' % (f + 1, name % f)]
+    write_manifest(sheet, comment, entries)
+
+
 def main():
     for fr in (1, 2):
         body(fr)
@@ -271,25 +230,15 @@ def main():
         core(s)
     write_manifest('imglumcr', 'LUMIDRAX core, 12 x 12: 0 the shared mask, 1..6 closed to fully open.',
                    ['0 mask 1,2,3,4,5,6'] + ['%d pic  imglumcr_%d.svg' % (s, s) for s in range(1, 7)])
-    entries = []
-    for f in range(0, 17, 2):
-        joint(f)
-        entries += ['%d mask %d' % (f, f + 1), '%d pic  imgluma_%02d.svg' % (f + 1, f)]
-    write_manifest('imgluma', 'LUMIDRAX arm joints, 24 x 24: mask f, picture f + 1 for f = 0, 2 .. 16 '
-                   '(along down, turned clockwise by f / 2 x 11.25 degrees).', entries)
-    entries = []
-    for t in range(0, 9, 2):
-        tip(t)
-        entries += ['%d mask %d' % (t, t + 1), '%d pic  imglumb_%d.svg' % (t + 1, t)]
-    write_manifest('imglumb', 'LUMIDRAX arm tips, 24 x 24: mask t, picture t + 1 for t = 0, 2 .. 8 '
-                   '(up, turned clockwise by t / 2 x 22.5 degrees).', entries)
-    entries = []
-    for t in range(0, 9, 2):
-        shard(t)
-        entries += ['%d mask %d' % (t, t + 1), '%d pic  imglums_%d.svg' % (t + 1, t)]
-    write_manifest('imglums', 'LUMIDRAX shards, 24 x 24: mask t, picture t + 1 for t = 0, 2 .. 8 '
-                   '(up, turned clockwise by t / 2 x 22.5 degrees).', entries)
-
+    directional('imgluma', joint, range(0, 17, 2), 'imgluma_%02d.svg',
+                'LUMIDRAX arm joints, 24 x 24: mask f, picture f + 1 for f = 0, 2 .. 16 '
+                '(along down, turned clockwise by f / 2 x 11.25 degrees).')
+    directional('imglumb', tip, range(0, 9, 2), 'imglumb_%d.svg',
+                'LUMIDRAX arm tips, 24 x 24: mask t, picture t + 1 for t = 0, 2 .. 8 '
+                '(up, turned clockwise by t / 2 x 22.5 degrees).')
+    directional('imglums', shard, range(0, 9, 2), 'imglums_%d.svg',
+                'LUMIDRAX shards, 24 x 24: mask t, picture t + 1 for t = 0, 2 .. 8 '
+                '(up, turned clockwise by t / 2 x 22.5 degrees).')
 
 if __name__ == '__main__':
     main()
