@@ -105,6 +105,20 @@ void CrabCorridorScene() {
     Frames(300);
 }
 
+// LUMIDRAX at full level among nine dragons: eleven laser pairs, both arms
+// grinding and throwing shards.
+void LumidraxFullScene() {
+    g.playMode = 0;
+    g.playerKind = 9;
+    g.gameActive = kTrue;
+    ResetRound();
+    g.experience = 15;  // kills keep the level at 4
+    g.lumidraxLevel = 4;
+    g.weapon1On = kTrue;
+    g.lastDragonSlot = 8;
+    Frames(300);
+}
+
 struct Scene {
     const char* name;
     void (*setUp)();
@@ -118,6 +132,7 @@ const Scene kScenes[] = {
     {"boss_rush_opponent", RushOpponentScene},
     {"blue_ball_full", FullBlueBallScene},
     {"crab_corridor", CrabCorridorScene},
+    {"lumidrax_full", LumidraxFullScene},
 };
 
 constexpr int kTimedFrames = 400;  // the round lasts 4000 frames; stay well inside it

@@ -29,7 +29,13 @@ const char* const kSheetNames[kSheetCount] = {"image1", "imgbr",     "imgav",  "
                                               "imgcr0",
                                               "imgcr1",
                                               "imgcr2",
-                                              "imgcrc"};
+                                              "imgcrc",
+                                              "imglum",
+                                              "imglump",
+                                              "imglumcr",
+                                              "imgluma",
+                                              "imglumb",
+                                              "imglums"};
 
 std::vector<plat::Surface> sheets[kSheetCount];
 const plat::Surface kEmpty;

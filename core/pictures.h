@@ -46,6 +46,12 @@ enum Sheet : int {
     kImgcr1,     // crab leg segment, lifted
     kImgcr2,     // crab leg segment, at the swing
     kImgcrc,     // crab claw
+    kImglum,     // LUMIDRAX body: 0 mask, 1 and 2 the two frames
+    kImglump,    // LUMIDRAX HP peg: 0 mask, 1 picture
+    kImglumcr,   // LUMIDRAX core: 0 the shared mask, 1..6 opening stages
+    kImgluma,    // LUMIDRAX arm joints: mask f, picture f + 1, f = 0..16 even
+    kImglumb,    // LUMIDRAX arm tips: mask t, picture t + 1, t = 0..8 even
+    kImglums,    // LUMIDRAX shards: mask t, picture t + 1, t = 0..8 even
     kSheetCount
 };
 
