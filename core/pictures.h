@@ -30,6 +30,8 @@ enum Sheet : int {
     kImgnxcr,    // NEX mkII bouncing shot: 0 picture, 1 mask
     kImgas,      // asteroids of the ASTEROID BELT backdrop
     kImgyo,      // boss hatch: mask at 2k, picture at 2k + 1
+    kImgspa,     // SPINDRAK arm segments: 9 directions, picture 2d, mask 2d + 1
+    kImgspn,     // SPINDRAK arm tips: 5 directions, picture 2t, mask 2t + 1
     kSheetCount
 };
 
