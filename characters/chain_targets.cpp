@@ -1,10 +1,26 @@
 // What the chained weapons grind at each of their points: the SPINDRAK
 // arms, the MIREDOX cover's rays and the HEXAVOND spokes.
+#include <cmath>
+
 #include "characters/characters.h"
 #include "core/damage.h"
 #include "core/draw.h"
 #include "core/game_state.h"
 #include "stages/stages.h"
+
+void LayRadialPoints(ChainSegment* points, int rays, int n, float angle, float step, float reach, float cx,
+                     float cy) {
+    for (int i = 0; i < rays; i++) {
+        const float a = (angle + step * static_cast<float>(i)) * g.degToRad;
+        for (int k = 0; k < n; k++) {
+            ChainSegment& p = points[i * n + k];
+            p.startX = cx;
+            p.startY = cy;
+            p.endX = cx + 10 * std::cos(a) * (reach / static_cast<float>(n)) * static_cast<float>(k + 1);
+            p.endY = cy + 10 * std::sin(a) * (reach / static_cast<float>(n)) * static_cast<float>(k + 1);
+        }
+    }
+}
 
 void DrawChainPoint(float cx, float cy, float px, float py, float half, int32_t color) {
     if (!g.showHitRange) return;

@@ -60,6 +60,10 @@ bool HitMedleyBoss(float x, float y, int16_t damage, bool sparkAtBlocked);
 bool HitCrabs(float x, float y, int16_t damage);
 
 // --- what the chained weapons (arms, cover rays, spokes) grind at a point ---
+// Rays around a centre, n points each, evenly spaced out to reach x 10 twips:
+// ray i point k at index i x n + k, ray i at angle + step x i degrees.
+void LayRadialPoints(ChainSegment* points, int rays, int n, float angle, float step, float reach, float cx,
+                     float cy);
 // With the hit-range display: a line from the weapon's centre to the point
 // and a box of the given half size around it.
 void DrawChainPoint(float cx, float cy, float px, float py, float half, int32_t color);

@@ -32,18 +32,8 @@ void ForEachSpokePoint(F f) {
 }
 
 void LaySpokes(float cx, float cy) {
-    const int n = SpokePoints();
     const float reach = g.playMode == 5 ? 160.0f : 200.0f;
-    for (int i = 0; i < kSpokes; i++) {
-        const float a = (g.hexavondSpokeAngle + 12.0f * i) * g.degToRad;
-        for (int k = 0; k < n; k++) {
-            ChainSegment& p = g.hexavondSpokes(i * n + k);
-            p.startX = cx;
-            p.startY = cy;
-            p.endX = cx + 10 * std::cos(a) * (reach / n) * (k + 1);
-            p.endY = cy + 10 * std::sin(a) * (reach / n) * (k + 1);
-        }
-    }
+    LayRadialPoints(&g.hexavondSpokes(0), kSpokes, SpokePoints(), g.hexavondSpokeAngle, 12, reach, cx, cy);
 }
 
 void HitWithSpokes() {

@@ -67,18 +67,8 @@ void DrawMuzzleGlow(float x, float y, Flag weapon2) {
 }
 
 void LayRays(float x, float y) {
-    const int n = RayPoints();
     const float reach = g.playMode == 5 ? 160.0f : 200.0f;
-    for (int i = 0; i < kRays; i++) {
-        const float a = (g.miredoxRayAngle + 8.0f * i) * g.degToRad;
-        for (int k = 0; k < n; k++) {
-            ChainSegment& p = g.miredoxRays(i * n + k);
-            p.startX = x;
-            p.startY = y;
-            p.endX = x + 10 * std::cos(a) * (reach / n) * (k + 1);
-            p.endY = y + 10 * std::sin(a) * (reach / n) * (k + 1);
-        }
-    }
+    LayRadialPoints(&g.miredoxRays(0), kRays, RayPoints(), g.miredoxRayAngle, 8, reach, x, y);
 }
 
 void HitWithCover(Flag weapon2) {

@@ -5,6 +5,7 @@
 
 #include "characters/characters.h"
 #include "harness.h"
+#include "character_round.h"
 
 namespace {
 
@@ -15,26 +16,10 @@ class HexavondTest : public GameHarness {
 protected:
     void SetUp() override {
         GameHarness::SetUp();
-        g.playerKind = 8;
-        ResetRound();
-        g.gameActive = kTrue;
-        g.playerDeathTimer = -1;
-        g.respawnTimer = 0;
+        StartCharacterRound(8);
         g.weapon2On = kFalse;
         g.playerX = 1000;
         g.playerY = 1000;
-        for (int k = 0; k <= 8; k++) g.dragonHp(k) = 0;
-    }
-    static void PlaceDragon(int k, float x, float y, int16_t hp) {
-        g.dragonHp(k) = hp;
-        for (int n = 0; n <= 101; n++) {
-            g.dragonX(n, k) = -9000;
-            g.dragonY(n, k) = -9000;
-            g.dragonHeading(n, k) = 0;
-        }
-        g.dragonX(0, k) = x;
-        g.dragonY(0, k) = y;
-        if (g.lastDragonSlot < k) g.lastDragonSlot = static_cast<int16_t>(k);
     }
     // Spoke i point k around the centre (cx, cy) at the angle given.
     static void SpokePoint(float cx, float cy, float angle, int i, int k, float reach, float& x, float& y) {
@@ -96,13 +81,13 @@ TEST_F(HexavondTest, ADragonHeadTouchedByTwoPointsLosesFourAndTurnsSixtyDegrees)
     SpokePoint(kX - 930, kY, 10, 0, 2, 200, ax, ay);
     SpokePoint(kX - 930, kY, 10, 1, 2, 200, bx, by);
     const float hx = (ax + bx) / 2 + 150, hy = (ay + by) / 2;
-    PlaceDragon(0, hx, hy, 20);
+    PlaceDragonHead(0, hx, hy, 20);
     UpdateHexavondSpokes(kX, kY);
     EXPECT_EQ(g.dragonHp(0), 16);
     EXPECT_NEAR(g.dragonHeading(0, 0), -2 * g.deflectAngle, 1e-5);  // weapon 2 off: turned back
     EXPECT_GT(g.dragonX(0, 0), hx);  // pushed outward
     // While the player is dead the spokes still turn but hit nothing.
-    PlaceDragon(0, hx, hy, 20);
+    PlaceDragonHead(0, hx, hy, 20);
     g.hexavondSpokeAngle = 0;
     g.playerDeathTimer = 0;
     UpdateHexavondSpokes(kX, kY);
@@ -228,7 +213,7 @@ TEST_F(HeadsTest, HeadsOffTheFieldDeadOrAboveTheLevelAreNeverHit) {
 TEST_F(HexavondTest, TheTitlesRoundGrindsADragon) {
     g.gameActive = kFalse;
     PointAt(4000, 4000);
-    PlaceDragon(0, 4000 - 930 + 1300, 4000, 40);
+    PlaceDragonHead(0, 4000 - 930 + 1300, 4000, 40);
     for (int n = 1; n <= 96; n++) {
         g.dragonX(n, 0) = 4000 - 930 + 1300;
         g.dragonY(n, 0) = 4000;

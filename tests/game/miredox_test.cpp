@@ -8,6 +8,7 @@
 #include "characters/characters.h"
 #include "core/pictures.h"
 #include "harness.h"
+#include "character_round.h"
 #include "platform/host.h"
 #include "platform/window.h"
 #include "test_pictures.h"
@@ -21,29 +22,13 @@ class MiredoxTest : public GameHarness {
 protected:
     void SetUp() override {
         GameHarness::SetUp();
-        g.playerKind = 4;
-        ResetRound();
-        g.gameActive = kTrue;
-        g.playerDeathTimer = -1;
-        g.respawnTimer = 0;
+        StartCharacterRound(4);
         g.playerX = kX;
         g.playerY = kY;
-        for (int k = 0; k <= 8; k++) g.dragonHp(k) = 0;
         for (int i = 2; i <= 9; i += 2) {
             SetPic(kImgmx, i, Solid(8, 8, 0));
             SetPic(kImgmx, i + 1, Solid(8, 8, 0xFFFFFF));
         }
-    }
-    static void PlaceDragon(int k, float x, float y, int16_t hp) {
-        g.dragonHp(k) = hp;
-        for (int n = 0; n <= 101; n++) {
-            g.dragonX(n, k) = -9000;
-            g.dragonY(n, k) = -9000;
-            g.dragonHeading(n, k) = 0;
-        }
-        g.dragonX(0, k) = x;
-        g.dragonY(0, k) = y;
-        if (g.lastDragonSlot < k) g.lastDragonSlot = static_cast<int16_t>(k);
     }
     static void Opponent() {
         g.bossRushActive = kTrue;
@@ -205,14 +190,14 @@ TEST_F(MiredoxTest, ADragonHeadAtTheCoverIsDamagedPushedAndTurnedByEachPoint) {
     RayPoint(5, 3, 200, p5x, p5y);
     RayPoint(6, 3, 200, p6x, p6y);
     const float hx = p6x + 200, hy = p6y + 250;
-    PlaceDragon(0, hx, hy, 10);
+    PlaceDragonHead(0, hx, hy, 10);
     UpdateMiredoxCover(kX, kY, kTrue, kTrue);
     EXPECT_EQ(g.dragonHp(0), 8);
     EXPECT_NEAR(g.dragonX(0, 0), hx + (p5x - kX) / 20 + (p6x - kX) / 20, 0.1);
     EXPECT_NEAR(g.dragonY(0, 0), hy + (p5y - kY) / 20 + (p6y - kY) / 20, 0.1);
     EXPECT_NEAR(g.dragonHeading(0, 0), 2 * g.deflectAngle, 1e-5);
     // Weapon 2 off turns the other way.
-    PlaceDragon(0, hx, hy, 10);
+    PlaceDragonHead(0, hx, hy, 10);
     UpdateMiredoxCover(kX, kY, kTrue, kFalse);
     EXPECT_LT(g.dragonHeading(0, 0), 0);
 }
@@ -220,7 +205,7 @@ TEST_F(MiredoxTest, ADragonHeadAtTheCoverIsDamagedPushedAndTurnedByEachPoint) {
 TEST_F(MiredoxTest, ADeadDragonsFireballIsStillPushedAndTurned) {
     float px, py;
     RayPoint(16, 2, 200, px, py);
-    PlaceDragon(0, -9000, -9000, 0);
+    PlaceDragonHead(0, -9000, -9000, 0);
     g.dragonX(98, 0) = px + 100;
     g.dragonY(98, 0) = py;
     UpdateMiredoxCover(kX, kY, kTrue, kTrue);
@@ -296,14 +281,14 @@ TEST_F(MiredoxTest, ABombBurstsOnADragonHeadAndIsParkedUntilItLeavesTheField) {
     g.miredoxBombVX(0, 0) = 0;
     g.miredoxBombVY(0, 0) = 100;
     g.miredoxBombAX(0, 0) = 3;
-    PlaceDragon(0, 6000 + 700, 3000 + 100 + 4 - 700 + 1, 100);
+    PlaceDragonHead(0, 6000 + 700, 3000 + 100 + 4 - 700 + 1, 100);
     UpdateMiredoxBombs(kX, kY, kFalse);
     EXPECT_EQ(g.dragonHp(0), 60);
     const float park = 2.0f * static_cast<float>(plat::ScreenWidth());
     EXPECT_FLOAT_EQ(g.miredoxBombX(0, 0), park);
     EXPECT_EQ(BusyBombs(0), 1);
     // Parked, it hits nothing more, though it still falls through the field.
-    PlaceDragon(1, park, g.miredoxBombY(0, 0) + 200, 100);
+    PlaceDragonHead(1, park, g.miredoxBombY(0, 0) + 200, 100);
     g.dragonX(0, 0) = park;
     UpdateMiredoxBombs(kX, kY, kFalse);
     EXPECT_EQ(g.dragonHp(0), 60);
@@ -318,7 +303,7 @@ TEST_F(MiredoxTest, BombsOutsideTheFieldHitNothing) {
     g.miredoxBombX(3, 0) = 6000;
     g.miredoxBombY(3, 0) = g.fieldHeight + 100;  // free, just below the field
     g.miredoxBombVY(3, 0) = 200;
-    PlaceDragon(0, 6000, g.fieldHeight - 200, 100);
+    PlaceDragonHead(0, 6000, g.fieldHeight - 200, 100);
     UpdateMiredoxBombs(kX, kY, kFalse);
     EXPECT_EQ(g.dragonHp(0), 100);
     Opponent();
@@ -367,7 +352,7 @@ TEST_F(MiredoxTest, APlayedRoundGrindsAndBombsADragon) {
     PointAt(3000, 5000);
     g.miredoxLevel = 4;
     g.weapon2On = kTrue;
-    PlaceDragon(0, 4500, 5000, 200);
+    PlaceDragonHead(0, 4500, 5000, 200);
     for (int n = 1; n <= 96; n++) {
         g.dragonX(n, 0) = 4500;
         g.dragonY(n, 0) = 5000;

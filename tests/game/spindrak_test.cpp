@@ -7,6 +7,7 @@
 #include "characters/characters.h"
 #include "core/pictures.h"
 #include "harness.h"
+#include "character_round.h"
 #include "platform/host.h"
 #include "test_pictures.h"
 
@@ -18,12 +19,7 @@ class SpindrakTest : public GameHarness {
 protected:
     void SetUp() override {
         GameHarness::SetUp();
-        g.playerKind = 2;
-        ResetRound();
-        g.gameActive = kTrue;
-        g.playerDeathTimer = -1;
-        g.respawnTimer = 0;
-        for (int k = 0; k <= 8; k++) g.dragonHp(k) = 0;
+        StartCharacterRound(2);
         for (int i = 0; i <= 17; i++) SetPic(kImgspa, i, Solid(16, 16, i % 2 ? 0xFFFFFF : 0));
         for (int i = 0; i <= 9; i++) SetPic(kImgspn, i, Solid(16, 16, i % 2 ? 0xFFFFFF : 0));
     }
@@ -32,16 +28,6 @@ protected:
         g.spindrakSpin = spin;
         g.spindrakCurl = curl;
         g.spindrakArmLength = length;
-    }
-    static void PlaceDragon(int k, float x, float y, int16_t hp) {
-        g.dragonHp(k) = hp;
-        for (int n = 0; n <= 101; n++) {
-            g.dragonX(n, k) = -9000;  // body and fireballs out of reach
-            g.dragonY(n, k) = -9000;
-        }
-        g.dragonX(0, k) = x;
-        g.dragonY(0, k) = y;
-        if (g.lastDragonSlot < k) g.lastDragonSlot = static_cast<int16_t>(k);
     }
     static void Opponent() {
         g.bossRushActive = kTrue;
@@ -168,7 +154,7 @@ class CurlDamageTest : public SpindrakTest, public ::testing::WithParamInterface
 TEST_P(CurlDamageTest, EveryPointNearAHeadDealsTheCurlsDamage) {
     const CurlDamageCase& c = GetParam();
     Arms(41, 4, c.curlBefore, 1);
-    PlaceDragon(0, kX + 240, kY, 100);
+    PlaceDragonHead(0, kX + 240, kY, 100);
     UpdateSpindrakArms(kX, kY, kTrue, c.weapon1, c.weapon2);
     ASSERT_FLOAT_EQ(g.spindrakAngle, c.weapon1 ? 44 : 45);
     EXPECT_EQ(g.dragonHp(0), 100 - 4 * c.damage);
@@ -185,13 +171,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SpindrakTest, NoArmHitsWhileThePlayerIsDeadAndBodiesOnlySpark) {
     Arms(41, 4, 48, 1);
-    PlaceDragon(0, kX + 240, kY, 100);
+    PlaceDragonHead(0, kX + 240, kY, 100);
     g.playerDeathTimer = 3;
     UpdateSpindrakArms(kX, kY, kTrue, kFalse, kFalse);
     EXPECT_EQ(g.dragonHp(0), 100);
     // Alive again: a body point near the arm ends sparks and costs nothing.
     g.playerDeathTimer = -1;
-    PlaceDragon(1, -9000, -9000, 50);
+    PlaceDragonHead(1, -9000, -9000, 50);
     g.dragonX(5, 1) = kX + 240;
     g.dragonY(5, 1) = kY + 283;
     UpdateSpindrakArms(kX, kY, kTrue, kFalse, kFalse);
@@ -268,7 +254,7 @@ TEST_F(SpindrakTest, TheOpponentFiresFromItsFourTipsOnlyWhenStraightAtItsPhase) 
 // In play: the player's arms grind a dragon that sits in their reach.
 TEST_F(SpindrakTest, APlayedRoundGrindsADragon) {
     PointAt(4000, 4000);
-    PlaceDragon(0, 4000 + 240 + 1200, 4000, 40);
+    PlaceDragonHead(0, 4000 + 240 + 1200, 4000, 40);
     for (int n = 1; n <= 96; n++) {
         g.dragonX(n, 0) = 4000 + 240 + 1200;
         g.dragonY(n, 0) = 4000;
