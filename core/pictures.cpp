@@ -19,7 +19,7 @@ const char* const kSheetNames[kSheetCount] = {"image1", "imgbr",     "imgav",  "
                                               "imggrfont", "picttl", "imgnullico",
                                               "imgnx", "imgsp", "imgbk", "imgmx", "imgspp", "imgvxs", "imgvx",
                                               "imgvxp", "imgnxc", "imgnxm", "imgnxcr", "imgas",
-                                              "imgyo",
+                                              "imgyo", "imged", "imgbg", "imgbgu", "imgfi", "imgtm", "imgzb", "imgit",
                                               "imgspa",
                                               "imgspn"};
 

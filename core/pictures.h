@@ -30,6 +30,13 @@ enum Sheet : int {
     kImgnxcr,    // NEX mkII bouncing shot: 0 picture, 1 mask
     kImgas,      // asteroids of the ASTEROID BELT backdrop
     kImgyo,      // boss hatch: mask at 2k, picture at 2k + 1
+    kImged,      // the ending: 0 planet mask, 1 planet, 2 mothership mask, 3 mothership
+    kImgbg,      // fire sea floor band
+    kImgbgu,     // fire sea ceiling band
+    kImgfi,      // prominence
+    kImgtm,      // aimed enemy shot
+    kImgzb,      // rush carrier materialising: mask 2s - 2, picture 2s - 1 for states 1 to 5
+    kImgit,      // rush weapon pickups: mask 3r, pictures 3r + 1 and 3r + 2 (two blink frames)
     kImgspa,     // SPINDRAK arm segments: 9 directions, picture 2d, mask 2d + 1
     kImgspn,     // SPINDRAK arm tips: 5 directions, picture 2t, mask 2t + 1
     kSheetCount
