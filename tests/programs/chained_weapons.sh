@@ -62,7 +62,7 @@ diff=$(compare -metric AE "$WORK/spindrak1.png" "$WORK/spindrak2.png" null: 2>&1
 play 4
 shot miredox_off 400x300+150+0
 xdotool key --window "$win" a
-sleep 1.2
+sleep 3  # the cover reaches its launch phase within 32 frames, then holds
 shot miredox_on 400x300+150+0
 shot miredox_body 260x260+170+170
 stop
