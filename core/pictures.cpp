@@ -9,6 +9,7 @@
 #include "platform/resources.h"
 
 plat::Surface picture1[4];
+uint32_t pictureChanges = 0;
 plat::Surface zoompic;
 bool zoompicVisible = false;
 
@@ -20,6 +21,9 @@ const char* const kSheetNames[kSheetCount] = {"image1", "imgbr",     "imgav",  "
                                               "imgnx", "imgsp", "imgbk", "imgmx", "imgspp", "imgvxs", "imgvx",
                                               "imgvxp", "imgnxc", "imgnxm", "imgnxcr", "imgas",
                                               "imgyo", "imged", "imgbg", "imgbgu", "imgfi", "imgtm", "imgzb", "imgit",
+                                              "imgwa",
+                                              "imgba",
+                                              "imgvr",
                                               "imgspa",
                                               "imgspn"};
 
@@ -53,6 +57,7 @@ int SheetByName(const char* name, size_t len) {
 const char* SheetName(Sheet sheet) { return kSheetNames[sheet]; }
 
 void LoadAllPictures() {
+    pictureChanges++;
     for (auto& s : sheets) s.clear();
     for (size_t i = 0; i < zephrane_resource_count; i++) {
         const plat::ResourceEntry& e = zephrane_resources[i];
@@ -79,4 +84,5 @@ void SetPic(Sheet sheet, int index, const plat::Surface& s) {
     auto& v = sheets[sheet];
     if (v.size() <= static_cast<size_t>(index)) v.resize(static_cast<size_t>(index) + 1);
     v[static_cast<size_t>(index)] = s;
+    pictureChanges++;
 }

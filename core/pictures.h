@@ -37,6 +37,9 @@ enum Sheet : int {
     kImgtm,      // aimed enemy shot
     kImgzb,      // rush carrier materialising: mask 2s - 2, picture 2s - 1 for states 1 to 5
     kImgit,      // rush weapon pickups: mask 3r, pictures 3r + 1 and 3r + 2 (two blink frames)
+    kImgwa,      // shutter rail: 1 picture, 0 mask
+    kImgba,      // shutter blocks: 1 first, 2 middle (mask 0), 4 last (mask 3)
+    kImgvr,      // fortress: wall tiles, end caps, beam, armour tick
     kImgspa,     // SPINDRAK arm segments: 9 directions, picture 2d, mask 2d + 1
     kImgspn,     // SPINDRAK arm tips: 5 directions, picture 2t, mask 2t + 1
     kSheetCount
@@ -54,5 +57,8 @@ const char* SheetName(Sheet sheet);
 
 // Scratch pictures Picture1(0..3) and the zoom picture.
 extern plat::Surface picture1[4];
+// Counts every change to a sheet or a scratch picture, so that a caller may
+// keep what it loaded into a pair while nothing else has changed it.
+extern uint32_t pictureChanges;
 extern plat::Surface zoompic;
 extern bool zoompicVisible;

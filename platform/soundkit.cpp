@@ -49,6 +49,13 @@ bool IsWave(const uint8_t* b, size_t n) {
     return b && n >= 12 && std::memcmp(b, "RIFF", 4) == 0 && std::memcmp(b + 8, "WAVE", 4) == 0;
 }
 
+// The converter leaves a chunk in a buffer many times the converted size
+// (room for its widest intermediate step); keep only what is played.
+void FitToData(Mix_Chunk* c) {
+    if (!c->allocated || !c->abuf || c->alen == 0) return;
+    if (void* fitted = SDL_realloc(c->abuf, c->alen)) c->abuf = static_cast<Uint8*>(fitted);
+}
+
 bool Valid(int32_t h) { return h > 0 && static_cast<size_t>(h) <= k_.used.size() && k_.used[h - 1]; }
 
 }  // namespace
@@ -66,6 +73,7 @@ int32_t dsCreateRes(const uint8_t* bytes, size_t size, int32_t) {
     if (k_.device) {
         chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes, static_cast<int>(size)), 1);
         if (!chunk) return 0;
+        FitToData(chunk);
     }
     size_t slot = 0;
     while (slot < k_.used.size() && k_.used[slot]) slot++;
