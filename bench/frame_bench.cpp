@@ -92,6 +92,21 @@ void FullBlueBallScene() {
     Frames(300);
 }
 
+// MIREDOX at full level among nine dragons: the turning cover's 54 points
+// against every dragon's head, body and fireballs, and the bombs of both
+// sets in flight (202 slots moved and tested each frame).
+void MiredoxBombsScene() {
+    g.playMode = 0;
+    g.playerKind = 4;
+    g.gameActive = kTrue;
+    ResetRound();
+    g.miredoxLevel = 4;
+    g.weapon1On = kTrue;
+    g.weapon2On = kTrue;
+    g.lastDragonSlot = 8;
+    Frames(300);
+}
+
 struct Scene {
     const char* name;
     void (*setUp)();
@@ -104,6 +119,7 @@ const Scene kScenes[] = {
     {"nex_shots", NexShotsScene},
     {"boss_rush_opponent", RushOpponentScene},
     {"blue_ball_full", FullBlueBallScene},
+    {"miredox_bombs", MiredoxBombsScene},
 };
 
 constexpr int kTimedFrames = 400;  // the round lasts 4000 frames; stay well inside it
