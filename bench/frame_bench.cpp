@@ -119,6 +119,21 @@ void LumidraxFullScene() {
     Frames(300);
 }
 
+// MIREDOX at full level among nine dragons: the turning cover's 54 points
+// against every dragon's head, body and fireballs, and the bombs of both
+// sets in flight (202 slots moved and tested each frame).
+void MiredoxBombsScene() {
+    g.playMode = 0;
+    g.playerKind = 4;
+    g.gameActive = kTrue;
+    ResetRound();
+    g.miredoxLevel = 4;
+    g.weapon1On = kTrue;
+    g.weapon2On = kTrue;
+    g.lastDragonSlot = 8;
+    Frames(300);
+}
+
 struct Scene {
     const char* name;
     void (*setUp)();
@@ -133,6 +148,7 @@ const Scene kScenes[] = {
     {"blue_ball_full", FullBlueBallScene},
     {"crab_corridor", CrabCorridorScene},
     {"lumidrax_full", LumidraxFullScene},
+    {"miredox_bombs", MiredoxBombsScene},
 };
 
 constexpr int kTimedFrames = 400;  // the round lasts 4000 frames; stay well inside it

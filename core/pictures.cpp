@@ -35,7 +35,9 @@ const char* const kSheetNames[kSheetCount] = {"image1", "imgbr",     "imgav",  "
                                               "imglumcr",
                                               "imgluma",
                                               "imglumb",
-                                              "imglums"};
+                                              "imglums",
+                                              "imgspa",
+                                              "imgspn"};
 
 std::vector<plat::Surface> sheets[kSheetCount];
 const plat::Surface kEmpty;

@@ -52,6 +52,8 @@ enum Sheet : int {
     kImgluma,    // LUMIDRAX arm joints: mask f, picture f + 1, f = 0..16 even
     kImglumb,    // LUMIDRAX arm tips: mask t, picture t + 1, t = 0..8 even
     kImglums,    // LUMIDRAX shards: mask t, picture t + 1, t = 0..8 even
+    kImgspa,     // SPINDRAK arm segments: 9 directions, picture 2d, mask 2d + 1
+    kImgspn,     // SPINDRAK arm tips: 5 directions, picture 2t, mask 2t + 1
     kSheetCount
 };
 
