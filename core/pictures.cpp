@@ -19,7 +19,11 @@ const char* const kSheetNames[kSheetCount] = {"image1", "imgbr",     "imgav",  "
                                               "imggrfont", "picttl", "imgnullico",
                                               "imgnx", "imgsp", "imgbk", "imgmx", "imgspp", "imgvxs", "imgvx",
                                               "imgvxp", "imgnxc", "imgnxm", "imgnxcr", "imgas",
-                                              "imgyo"};
+                                              "imgyo",
+                                              "imgbkc",
+                                              "imgbke",
+                                              "imgbkt",
+                                              "imgog"};
 
 std::vector<plat::Surface> sheets[kSheetCount];
 const plat::Surface kEmpty;

@@ -30,6 +30,10 @@ enum Sheet : int {
     kImgnxcr,    // NEX mkII bouncing shot: 0 picture, 1 mask
     kImgas,      // asteroids of the ASTEROID BELT backdrop
     kImgyo,      // boss hatch: mask at 2k, picture at 2k + 1
+    kImgbkc,     // BRUMMOK claw: pictures 0, 2, 4, 6, 8 (five directions), masks next
+    kImgbke,     // BRUMMOK eye: pictures 0, 2, 4, 6 (shutting stages 1..4), 8 open; masks next
+    kImgbkt,     // BRUMMOK tip shot: mask at 2g, picture at 2g + 1, g = 0..3
+    kImgog,      // stone head: 0 mouth shut, 2 mouth open; masks next
     kSheetCount
 };
 
