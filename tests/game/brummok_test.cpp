@@ -1,9 +1,11 @@
 // BRUMMOK: the eye's cycle, the tentacles' steering, turn and layout, the
 // grinding damage and the tip shots, for the player and the opponent.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "characters/characters.h"
+#include "core/vbmath.h"
 #include "harness.h"
 #include "platform/window.h"
 
@@ -364,6 +366,38 @@ TEST_F(BrummokTest, TheOpponentsTipShotsHeadForThePlayerAndKillIt) {
     g.brummokTipShotX(0, 0) = g.playerX + 300;
     UpdateBrummokTipShots(kFalse);
     EXPECT_EQ(g.playerDeathTimer, 0);
+}
+
+// --- a played round ---
+
+// Pixels of the tip shot's lime halo in the frame just drawn.
+int LimePixels() {
+    const plat::Surface& b = plat::BackBuffer();
+    int n = 0;
+    for (int y = 0; y < b.height; y++)
+        for (int x = 0; x < b.width; x++) {
+            const uint32_t c = b.Get(x, y);  // 0xBBGGRR
+            const uint32_t r = c & 0xFF, gr = (c >> 8) & 0xFF, bl = (c >> 16) & 0xFF;
+            if (gr > 0xD8 && r > 0x73 && r < 0xEB && bl < 0x73) n++;
+        }
+    return n;
+}
+
+TEST_F(BrummokTest, InAGameTheEyeOpensAfterAbout130FramesAndTheClawsFire) {
+    SeedRandom(3);
+    ResetRound();
+    PointAt(6000, 4300);  // the claws reach 4000 twips: keep them on the field
+    int openedAt = -1, most = 0;
+    for (int f = 1; f <= 200 && (openedAt < 0 || f < openedAt + 6); f++) {
+        RunFrame();
+        if (openedAt < 0 && g.brummokEyeCycle == 172) openedAt = f;
+        if (openedAt > 0) most = std::max(most, LimePixels());
+    }
+    EXPECT_GE(openedAt, 125);
+    EXPECT_LE(openedAt, 140);
+    EXPECT_GE(most, 20) << "no tip shot drawn after the eye opened";
+    EXPECT_EQ(g.brummokTentacleLen(0), 40);
+    EXPECT_EQ(g.brummokTentacleLen(1), 40);
 }
 
 }  // namespace
