@@ -38,13 +38,13 @@ void Toward(float& v, float limit, float step) {
         v = v > limit ? v + step : limit;
 }
 
-void Steer(int p) {
+void Steer(int p, Flag facingRight) {
     const float fp = static_cast<float>(p);
     float& steer = g.brummokTentacleSteer(p);
     if (g.bossRushActive) {
         // Probe both senses from the claw's start and sweep toward the player.
         const ChainSegment& claw = Segment(p, 9);
-        const float sx = ShownX(claw.startX, kFalse), sy = ShownY(claw.startY);
+        const float sx = ShownX(claw.startX, facingRight), sy = ShownY(claw.startY);
         const float reach = 10 * g.brummokTentacleLen(p);
         const float base = g.brummokTentacleAngle(p) + 180 * fp;
         auto distance = [&](float degrees) {
@@ -274,7 +274,7 @@ void UpdateBrummokTentacle(int16_t tentacle, float x, float y, Flag facingRight,
     if (Laid(p)) {
         if (g.bossRushActive || g.playerDeathTimer < 0) {
             if (g.brummokEyeCycle < 160) g.brummokEyeCycle++;
-            Steer(p);
+            Steer(p, facingRight);
             Grow(p);
             Turn(p);
         }

@@ -21,14 +21,16 @@ snap() {
   if [ -n "${ZEPHRANE_SHOT_DIR:-}" ]; then mkdir -p "$ZEPHRANE_SHOT_DIR"; cp "$WORK/$1.png" "$ZEPHRANE_SHOT_DIR/"; fi
 }
 
-# best NAME CONDITION TIMES: the largest count over a few screenshots.
+# best NAME CONDITION TIMES ENOUGH: the largest count over up to TIMES
+# screenshots, stopping once one reaches ENOUGH (a loaded machine plays slower).
 best() {
   local top=0 n
   for i in $(seq 1 "$3"); do
     snap "$1$i"
     n=$(count "$WORK/$1$i.png" "$2")
     [ "$n" -gt "$top" ] && top=$n
-    sleep 0.3
+    [ "$top" -ge "$4" ] && break
+    sleep 0.5
   done
   echo "$top"
 }
@@ -53,8 +55,8 @@ xdotool mousemove --window "$win" 150 450
 xdotool key --window "$win" z
 sleep 0.8
 before=$(count "$(snap vantrox0 && echo "$WORK/vantrox0.png")" "$yellow")
-sleep 5.5
-after=$(best vantrox "$yellow" 3)
+sleep 4.5
+after=$(best vantrox "$yellow" 12 150)
 echo "VANTROX lasers: $before yellow pixels while transforming, $after after"
 [ "$after" -ge 150 ] || fail "no laser bolts seen ($after yellow pixels)"
 [ "$after" -gt $((before * 3)) ] || fail "laser bolts do not stand out ($before before, $after after)"
@@ -68,13 +70,9 @@ before_stone=$(count "$WORK/heads0.png" "$stone")
 xdotool key --window "$win" x
 xdotool key --window "$win" x
 xdotool key --window "$win" a
-sleep 4.5
-rings=$(best heads "$cyan" 4)
-stone_now=0
-for i in 1 2 3 4; do
-  n=$(count "$WORK/heads$i.png" "$stone")
-  [ "$n" -gt "$stone_now" ] && stone_now=$n
-done
+sleep 3
+rings=$(best heads "$cyan" 12 150)
+stone_now=$(best stone "$stone" 12 $((before_stone + 2000)))
 echo "stone heads: rings $before_rings -> $rings cyan pixels, stone $before_stone -> $stone_now"
 [ "$rings" -ge 150 ] || fail "no rings seen ($rings cyan pixels)"
 [ "$stone_now" -ge $((before_stone + 2000)) ] || fail "no stone heads seen ($before_stone -> $stone_now)"
