@@ -37,6 +37,9 @@ enum Sheet : int {
     kImgtm,      // aimed enemy shot
     kImgzb,      // rush carrier materialising: mask 2s - 2, picture 2s - 1 for states 1 to 5
     kImgit,      // rush weapon pickups: mask 3r, pictures 3r + 1 and 3r + 2 (two blink frames)
+    kImgwa,      // shutter rail: 1 picture, 0 mask
+    kImgba,      // shutter blocks: 1 first, 2 middle (mask 0), 4 last (mask 3)
+    kImgvr,      // fortress: wall tiles, end caps, beam, armour tick
     kImgbkc,     // BRUMMOK claw: pictures 0, 2, 4, 6, 8 (five directions), masks next
     kImgbke,     // BRUMMOK eye: pictures 0, 2, 4, 6 (shutting stages 1..4), 8 open; masks next
     kImgbkt,     // BRUMMOK tip shot: mask at 2g, picture at 2g + 1, g = 0..3
