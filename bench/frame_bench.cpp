@@ -134,6 +134,20 @@ void MiredoxBombsScene() {
     Frames(300);
 }
 
+// BRUMMOK at full level as its eye opens among nine dragons: both tentacles
+// laid out and grinding, the tip shots leaving the claws.
+void BrummokScene() {
+    g.playMode = 0;
+    g.playerKind = 3;
+    g.gameActive = kTrue;
+    ResetRound();
+    g.brummokLevel = 4;
+    g.lastDragonSlot = 8;
+    Frames(130);
+    g.weapon2On = kTrue;  // holds the eye open
+    Frames(100);
+}
+
 struct Scene {
     const char* name;
     void (*setUp)();
@@ -149,6 +163,7 @@ const Scene kScenes[] = {
     {"crab_corridor", CrabCorridorScene},
     {"lumidrax_full", LumidraxFullScene},
     {"miredox_bombs", MiredoxBombsScene},
+    {"brummok_open", BrummokScene},
 };
 
 constexpr int kTimedFrames = 400;  // the round lasts 4000 frames; stay well inside it

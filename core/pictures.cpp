@@ -37,7 +37,11 @@ const char* const kSheetNames[kSheetCount] = {"image1", "imgbr",     "imgav",  "
                                               "imglumb",
                                               "imglums",
                                               "imgspa",
-                                              "imgspn"};
+                                              "imgspn",
+                                              "imgbkc",
+                                              "imgbke",
+                                              "imgbkt",
+                                              "imgog"};
 
 std::vector<plat::Surface> sheets[kSheetCount];
 const plat::Surface kEmpty;

@@ -54,6 +54,10 @@ enum Sheet : int {
     kImglums,    // LUMIDRAX shards: mask t, picture t + 1, t = 0..8 even
     kImgspa,     // SPINDRAK arm segments: 9 directions, picture 2d, mask 2d + 1
     kImgspn,     // SPINDRAK arm tips: 5 directions, picture 2t, mask 2t + 1
+    kImgbkc,     // BRUMMOK claw: pictures 0, 2, 4, 6, 8 (five directions), masks next
+    kImgbke,     // BRUMMOK eye: pictures 0, 2, 4, 6 (shutting stages 1..4), 8 open; masks next
+    kImgbkt,     // BRUMMOK tip shot: mask at 2g, picture at 2g + 1, g = 0..3
+    kImgog,      // stone head: 0 mouth shut, 2 mouth open; masks next
     kSheetCount
 };
 
