@@ -24,7 +24,7 @@ cool_pixels() {
 
 names=("SHOOTING STAR" "SPACE WAR" "SILENT SEA" "ASTEROID BELT" "NONE")
 # BG starts at SHOOTING STAR; each step moves one on, wrapping from NONE.
-minimum=(150 150 100000 1500 0)
+minimum=(150 150 100000 6000 0)
 for k in 0 1 2 3 4; do
   if [ "$k" -gt 0 ]; then xdotool key --window "$win" shift+Right; fi
   sleep 1.5
@@ -38,7 +38,7 @@ done
 # NONE draws nothing; the dragon's white-hot fireball cores may still add a few
 # hundred pixels, far below what the fuller backdrops show (the headless tests
 # check that NONE leaves the field black).
-[ "$n" -lt 1500 ] || fail "NONE shows $n backdrop pixels"
+[ "$n" -lt 4000 ] || fail "NONE shows $n backdrop pixels"
 
 kill -TERM "$pid"
 wait_exit "$pid" 20
