@@ -53,7 +53,10 @@ struct RushTest {
     int16_t partDamage;
     bool partSpark;            // the weapon adds a spark at the blocked point
 };
-bool HitRushBlock(const RushTest& t);
+// A beam passes cuts: it learns whether the hit should cut it (the body or a
+// part; rings and carriers do not), and the MIREDOX cover and HEXAVOND
+// spokes stop it only while the player lives.
+bool HitRushBlock(const RushTest& t, bool* cuts = nullptr);
 // The current medley boss, only at its fight stage.
 bool HitMedleyBoss(float x, float y, int16_t damage, bool sparkAtBlocked);
 // Live crabs while the crab corridor stands; a hit sparks at the blocked point.

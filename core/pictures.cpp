@@ -29,7 +29,9 @@ const char* const kSheetNames[kSheetCount] = {"image1", "imgbr",     "imgav",  "
                                               "imgcr0",
                                               "imgcr1",
                                               "imgcr2",
-                                              "imgcrc"};
+                                              "imgcrc",
+                                              "imgla",
+};
 
 std::vector<plat::Surface> sheets[kSheetCount];
 const plat::Surface kEmpty;

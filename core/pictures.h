@@ -46,6 +46,7 @@ enum Sheet : int {
     kImgcr1,     // crab leg segment, lifted
     kImgcr2,     // crab leg segment, at the swing
     kImgcrc,     // crab claw
+    kImgla,      // string laser tiles: 0 mask of 1, 2; 3, 5 with masks 4, 6
     kSheetCount
 };
 
