@@ -25,15 +25,6 @@ bool IsShip(int kind) { return kind == 0 || kind == 5 || kind == 6; }
 // The beam goes straight to its flight, without the NEX charge.
 bool FiresAtOnce(int slot, int kind) { return (slot != kEnemySlot && kind != 1) || g.nexLevel > 3; }
 
-// Where a beam flying in dir is cut: the cut only ever moves back toward
-// the muzzle. It starts at the far edge the beam flies toward.
-struct Cut {
-    float dir;
-    float at;
-    bool Passed(float x) const { return dir > 0 ? x > at : x < at; }
-    void To(float x) { at = dir > 0 ? std::min(at, x) : std::max(at, x); }
-};
-
 // The edge of a box that faces the muzzle.
 float NearEdge(float centre, float half, float dir) { return centre - half * dir; }
 
@@ -49,7 +40,7 @@ void DebugBox(float x1, float y1, float x2, float y2, int32_t color) {
 }
 
 // The dragons against the whole span, row by row: heads take 1 a row.
-void TestDragons(int slot, float y, int rows, Cut& cut) {
+void TestDragons(int slot, float y, int rows, BeamCut& cut) {
     const float lo = std::min(g.laserRearX(slot), g.laserFrontX(slot));
     const float hi = std::max(g.laserRearX(slot), g.laserFrontX(slot));
     for (int d = 0; d <= g.lastDragonSlot && d <= 8; d++) {
@@ -82,7 +73,7 @@ void TestPlayer(float x, float y) {
 }
 
 // One sample against the rest of the target order.
-void TestSample(int slot, float x, float y, Cut& cut) {
+void TestSample(int16_t slot, float x, float y, BeamCut& cut) {
     DebugBox(x - 120, y - 240, x + 120, y + 240, kRed);
     if (HitScenery(x, y, 1)) {
         // Prominences and shutters cut at the sample, the fortress where it
@@ -101,19 +92,12 @@ void TestSample(int slot, float x, float y, Cut& cut) {
     if (HitCrabs(x, y, 1)) cut.To(g.blockedX);
 }
 
-void TestBeam(int slot, float y, bool thick, float dir) {
+void TestBeam(int16_t slot, float y, bool thick, float dir) {
     const int rows = thick ? 13 : 1;
-    Cut cut{dir, dir > 0 ? g.fieldWidth : 0.0f};
+    BeamCut cut{dir, dir > 0 ? g.fieldWidth : 0.0f};
     const float edge = cut.at;
     TestDragons(slot, y, rows, cut);
-    for (int r = 0; r < rows; r++) {
-        const float rowY = y + (thick ? -600.0f + 100.0f * r : 0.0f);
-        const float front = g.laserFrontX(slot);
-        for (float x = g.laserRearX(slot); dir > 0 ? x <= front : x >= front; x += kSample * dir) {
-            if (cut.Passed(x)) break;
-            TestSample(slot, x, rowY, cut);
-        }
-    }
+    for (int r = 0; r < rows; r++) WalkBeamRow(slot, y + (thick ? -600.0f + 100.0f * r : 0.0f), cut, TestSample);
     if (cut.at != edge) g.laserFrontX(slot) = cut.at;
 }
 
@@ -269,6 +253,14 @@ bool StepState(int16_t slot, float mx, int16_t kind, Flag weapon1, float dir) {
 }
 
 }  // namespace
+
+void WalkBeamRow(int16_t slot, float y, BeamCut& cut, BeamSampleTest test) {
+    const float front = g.laserFrontX(slot);
+    for (float x = g.laserRearX(slot); cut.dir > 0 ? x <= front : x >= front; x += kSample * cut.dir) {
+        if (cut.Passed(x)) break;
+        test(slot, x, y, cut);
+    }
+}
 
 void UpdateBeamLaser(int16_t slot, float x, float y, int16_t kind, Flag weapon1) {
     const float dir = slot == kEnemySlot ? -1.0f : 1.0f;
