@@ -1,29 +1,14 @@
 // A new player's first game: ARVELIN, the ship a fresh settings file
 // starts with, clears a whole NOVICE round with its string laser and
 // missiles against dragons at full strength.
-#include <algorithm>
-
 #include "harness.h"
 #include "core/vbmath.h"
 
 namespace {
 
-class ArvelinRoundTest : public GameHarness {
-protected:
-    // The pointer keeps the ship level with the leftmost live dragon head,
-    // well to its left, so that the beam runs along the head's row.
-    void AimAtADragon() {
-        int best = -1;
-        for (int s = 0; s <= g.lastDragonSlot; s++) {
-            if (g.dragonHp(s) <= 0) continue;
-            const float x = g.dragonX(0, s), y = g.dragonY(0, s);
-            if (x < 0 || x > g.fieldWidth || y < 0 || y > g.fieldHeight) continue;
-            if (best < 0 || x < g.dragonX(0, best)) best = s;
-        }
-        if (best < 0) return;
-        PointAt(std::max(300.0f, g.dragonX(0, best) - 3000), g.dragonY(0, best));
-    }
-};
+// The ship keeps level with the leftmost dragon head, well to its left, so
+// that the beam runs along the head's row.
+using ArvelinRoundTest = GameHarness;
 
 TEST_F(ArvelinRoundTest, StringLaserAndMissilesClearANoviceRound) {
     SeedRandom(11);
@@ -36,7 +21,7 @@ TEST_F(ArvelinRoundTest, StringLaserAndMissilesClearANoviceRound) {
     g.weapon2On = kTrue;
     int frames = 0, laserFrames = 0, missileFrames = 0;
     while (!g.roundOver && frames < 5000) {
-        AimAtADragon();
+        AimAtADragon(3000);
         RunFrame();
         frames++;
         if (g.laserState(0) != 0) laserFrames++;
