@@ -3,6 +3,7 @@
 // slot 11, which fires to the left. A beam grows out of the muzzle,
 // detaches and flies on; every frame it is cut back at the nearest blocker.
 #include <algorithm>
+#include <cmath>
 
 #include "audio/sound_effects.h"
 #include "characters/characters.h"
