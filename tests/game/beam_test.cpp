@@ -64,6 +64,18 @@ TEST_F(BeamTest, FullBeamIsElevenStepsLong) {
     EXPECT_EQ(g.laserFrontX(0) - g.laserRearX(0), 8800);
 }
 
+TEST_F(BeamTest, BeamFiredNearTheRightEdgeTravelsItsElevenFramesThenGoesIdle) {
+    for (int i = 0; i < 12; i++) UpdateBeamLaser(0, 11000, 4000, 0, kTrue);
+    EXPECT_EQ(g.laserFrontX(0), 19800);  // nothing cuts it beyond the field
+    for (int i = 0; i < 11; i++) {
+        EXPECT_EQ(g.laserState(0), 2) << i;
+        UpdateBeamLaser(0, 11000, 4000, 0, kTrue);
+    }
+    EXPECT_EQ(g.laserState(0), 3);
+    UpdateBeamLaser(0, 11000, 4000, 0, kTrue);
+    EXPECT_EQ(g.laserState(0), 0);
+}
+
 TEST_F(BeamTest, OnlyTheStringLaserStartsAShipBeam) {
     g.weapon1Type = 1;
     Step(0, 0);
