@@ -192,6 +192,39 @@ INSTANTIATE_TEST_SUITE_P(
                       WalkCase{"LeftBlockerPastTheFront", 11000, 7000, -1, {4000}, 0, 7160}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The fire sea's arches block beams from either side: two solid ray ends
+// of one prominence on the beam's row, the one nearer the muzzle cuts.
+struct ArchCase {
+    const char* name;
+    int16_t slot;
+    float nearRay, farRay, cutAt;
+};
+
+class BeamArchTest : public BeamTest, public ::testing::WithParamInterface<ArchCase> {};
+
+TEST_P(BeamArchTest, ProminenceNearestTheMuzzleCutsTheBeam) {
+    const ArchCase& c = GetParam();
+    g.fireSeaActive = kTrue;
+    g.shutterActive = kFalse;
+    for (int i = 0; i <= 3; i++) g.prominenceFrame(i) = -10;  // hidden
+    g.prominenceFrame(0) = 8;  // rays 0 to 3 solid
+    for (int j = 0; j <= 30; j++) g.prominenceRays(j, 0) = {0, 0, -50000, -50000};
+    g.prominenceRays(0, 0).endX = c.farRay;
+    g.prominenceRays(1, 0).endX = c.nearRay;
+    g.prominenceRays(0, 0).endY = g.prominenceRays(1, 0).endY = 4000;
+    if (c.slot == 11) {
+        g.bossRushActive = kTrue;
+        g.bossRushOrder(0) = 0;
+    }
+    Steps(12, c.slot, 0);
+    EXPECT_EQ(g.laserFrontX(c.slot), c.cutAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, BeamArchTest,
+                         ::testing::Values(ArchCase{"StringLaserRight", 0, 5000, 8000, 4840},
+                                           ArchCase{"OpponentLeft", 11, 7000, 4000, 7160}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(BeamTest, RushOpponentCutsAndTakesDamageAtTheBlockedPoint) {
     PlaceRival(5000, 4000);
     Steps(10, 0, 0);
