@@ -225,6 +225,19 @@ INSTANTIATE_TEST_SUITE_P(Directions, BeamArchTest,
                                            ArchCase{"OpponentLeft", 11, 7000, 4000, 7160}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(BeamTest, ShutterJustAheadCutsTheStringLaserShort) {
+    g.shutterActive = kTrue;
+    g.shutterLevel = 0;
+    g.shutterX(0) = 1500;  // floor block 0 centred 8371 twips down
+    g.shutterBaseY(0) = g.fieldHeight - 240;
+    g.shutterFloorSegments(0) = 2;
+    g.shutterCeilingSegments(0) = 0;
+    g.shutterX(1) = -2000;  // waiting: blocks nothing
+    for (int i = 0; i < 6; i++) UpdateBeamLaser(0, 1000, 8371, 0, kTrue);
+    EXPECT_EQ(g.laserFrontX(0), 1480);  // the first sample within the block
+    EXPECT_EQ(g.laserRearX(0), 1000);
+}
+
 TEST_F(BeamTest, RushOpponentCutsAndTakesDamageAtTheBlockedPoint) {
     PlaceRival(5000, 4000);
     Steps(10, 0, 0);

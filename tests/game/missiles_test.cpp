@@ -104,6 +104,25 @@ TEST_F(MissileTest, BothAtTheEdgesIsASpentPair) {
     EXPECT_EQ(g.missileX(0, 0), 2000);
 }
 
+// Against the fortress the lower missile climbs the armoured wall between
+// two cores at its own speed, turns right on the core's row into its face
+// and spends itself there with its damage.
+TEST_F(MissileTest, LowerMissileClimbsTheFortressWallIntoACore) {
+    g.blueBallActive = kTrue;
+    g.fortressCoreCount = 4;
+    for (int k = 0; k < 4; k++) g.fortressCoreHp(k) = 50;
+    g.gameClock = static_cast<int16_t>(g.gameClockStart + 200);  // the cores are open
+    const float wall = g.fieldWidth - 1920;
+    Pair(240, 3000, -1000, wall - 100, 6300);  // between the rows at 5265 and 7185
+    UpdateMissiles(0);
+    EXPECT_EQ(g.missileX(0, 1), wall - 100);
+    EXPECT_EQ(g.missileY(0, 1), 6060);  // climbing
+    for (int i = 0; i < 20 && g.missileY(0, 1) < g.fieldHeight; i++) UpdateMissiles(0);
+    EXPECT_EQ(g.fortressCoreHp(2), 46);
+    EXPECT_EQ(g.fortressCoreHp(3), 50);
+    EXPECT_EQ(g.missileY(0, 1), ParkedLow());
+}
+
 struct LookCase {
     const char* name;
     int16_t kind;
