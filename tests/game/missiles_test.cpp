@@ -1,6 +1,8 @@
 // The ships' missiles: launch and flight to the stage's floor and ceiling,
 // hits by look, and the blast of the alternative ARVELIN(2) bomb.
+#include "audio/sound_effects.h"
 #include "characters/characters.h"
+#include "platform/host.h"
 #include "platform/window.h"
 #include "weapon_fixture.h"
 
@@ -211,5 +213,36 @@ TEST_F(MissileTest, MissileDrawsItsGreyBodyAtTheFront) {
     const float x = g.missileX(0, 0), y = g.missileY(0, 0);
     EXPECT_EQ(plat::BackBuffer().Get(static_cast<int>(x / 15), static_cast<int>(y / 15)), 0xC8C8C8u);
 }
+
+// The launch sounds and the beam's start sound, by look.
+struct SoundCase {
+    const char* name;
+    Flag another;
+    bool missile;
+    int32_t* sound;
+};
+
+class WeaponSoundTest : public MissileTest, public ::testing::WithParamInterface<SoundCase> {};
+
+TEST_P(WeaponSoundTest, EachLookHasItsSound) {
+    const SoundCase& c = GetParam();
+    soundEnabled = kTrue;
+    g.anotherAv = c.another;
+    g.weapon1Type = 0;
+    plat::ClearSoundPlayLog();
+    if (c.missile)
+        UpdateMissiles(0);
+    else
+        UpdateBeamLaser(0, 1000, 4000, 0, kTrue);
+    ASSERT_NE(*c.sound, 0);
+    EXPECT_EQ(plat::SoundPlayLog(), std::vector<int32_t>{*c.sound});
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, WeaponSoundTest,
+                         ::testing::Values(SoundCase{"Missile", kFalse, true, &sndMissile},
+                                           SoundCase{"AlternativeMissile", kTrue, true, &sndAst2Missile},
+                                           SoundCase{"Laser", kFalse, false, &sndLaser},
+                                           SoundCase{"AlternativeLaser", kTrue, false, &sndAst2Laser}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
