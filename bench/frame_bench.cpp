@@ -65,6 +65,18 @@ void NexShotsScene() {
     Frames(300);
 }
 
+// ARVELIN's string laser from the ship and four options, among nine dragons.
+void LaserOptionsScene() {
+    g.playMode = 0;
+    g.playerKind = 0;
+    g.gameActive = kTrue;
+    ResetRound();
+    g.optionCount = 4;
+    g.weapon1On = kTrue;
+    g.lastDragonSlot = 8;
+    Frames(300);
+}
+
 // BOSS RUSH: the first opponent out of the hatch and fighting, with
 // carriers and pickups still about.
 void RushOpponentScene() {
@@ -158,6 +170,7 @@ const Scene kScenes[] = {
     {"novice_busy", BusyNoviceScene},
     {"prominence_busy", BusyProminenceScene},
     {"nex_shots", NexShotsScene},
+    {"laser_options", LaserOptionsScene},
     {"boss_rush_opponent", RushOpponentScene},
     {"blue_ball_full", FullBlueBallScene},
     {"crab_corridor", CrabCorridorScene},

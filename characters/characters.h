@@ -29,6 +29,22 @@ void UpdateShotsAndRipples(int16_t source);
 void UpdateBeamLaser(int16_t slot, float x, float y, int16_t kind, Flag weapon1);
 void UpdateMissiles(int16_t source);
 
+// Where a beam flying in dir (+1 right, -1 left) is cut this frame. It
+// starts at the far edge it flies toward and only moves back toward the
+// muzzle, so the blocker nearest the muzzle wins in either direction.
+struct BeamCut {
+    float dir;
+    float at;
+    bool Passed(float x) const { return dir > 0 ? x > at : x < at; }
+    void To(float x) {
+        if (dir > 0 ? x < at : x > at) at = x;
+    }
+};
+using BeamSampleTest = void (*)(int16_t slot, float x, float y, BeamCut& cut);
+// One row of a beam: samples every 240 twips from its rear end toward its
+// front, each tested, stopping at the first sample past the cut.
+void WalkBeamRow(int16_t slot, float y, BeamCut& cut, BeamSampleTest test);
+
 // --- weapon target order, shared by the weapons of the player's side ---
 // Each returns true when the point hit something of its group. Boxes are
 // centred and strict: |p - t| < box on both axes.
@@ -53,7 +69,10 @@ struct RushTest {
     int16_t partDamage;
     bool partSpark;            // the weapon adds a spark at the blocked point
 };
-bool HitRushBlock(const RushTest& t);
+// A beam passes cuts: it learns whether the hit should cut it (the body or a
+// part; rings and carriers do not), and the MIREDOX cover and HEXAVOND
+// spokes stop it only while the player lives.
+bool HitRushBlock(const RushTest& t, bool* cuts = nullptr);
 // The current medley boss, only at its fight stage.
 bool HitMedleyBoss(float x, float y, int16_t damage, bool sparkAtBlocked);
 // Live crabs while the crab corridor stands; a hit sparks at the blocked point.

@@ -94,18 +94,21 @@ void SparkAtBlocked(bool wanted) {
     if (wanted) DrawRicochetSpark(g.blockedX, g.blockedY);
 }
 
-bool HitRivalParts(const RushTest& t) {
+// beam: the cover and the spokes stop a beam only while the player lives.
+bool HitRivalParts(const RushTest& t, bool beam) {
     if (!(g.hatchState > 2 || g.hatchState == -1) || g.rivalHp <= 0) return false;
     const float x = t.partX, y = t.partY;
+    const bool alive = g.playerDeathTimer == -1;
     switch (RivalKind()) {
         case 4:
+            if (beam && !alive) return false;
             if (!HitTestMiredoxCover(x, y, g.blockedX, g.blockedY)) return false;
             SparkAtBlocked(t.partSpark);
             return true;
         case 8: {
             // Both parts are tested: a head makes its own spark, a spoke the weapon's.
             const bool head = HitTestOgrumHeads(x, y, t.partDamage);
-            const bool spoke = HitTestHexavondSpokes(x, y);
+            const bool spoke = (!beam || alive) && HitTestHexavondSpokes(x, y);
             if (spoke) SparkAtBlocked(t.partSpark);
             return head || spoke;
         }
@@ -135,13 +138,14 @@ bool HitRivalParts(const RushTest& t) {
 
 }  // namespace
 
-bool HitRushBlock(const RushTest& t) {
+bool HitRushBlock(const RushTest& t, bool* cuts) {
     if (!g.bossRushActive) return false;
-    bool hit = HitRivalBody(t);
-    hit = HitRings(t) || hit;
-    hit = HitCarriers(t) || hit;
-    hit = HitRivalParts(t) || hit;
-    return hit;
+    const bool body = HitRivalBody(t);
+    const bool rings = HitRings(t);
+    const bool carriers = HitCarriers(t);
+    const bool parts = HitRivalParts(t, cuts != nullptr);
+    if (cuts) *cuts = body || parts;
+    return body || rings || carriers || parts;
 }
 
 bool HitMedleyBoss(float x, float y, int16_t damage, bool sparkAtBlocked) {

@@ -41,7 +41,9 @@ const char* const kSheetNames[kSheetCount] = {"image1", "imgbr",     "imgav",  "
                                               "imgbkc",
                                               "imgbke",
                                               "imgbkt",
-                                              "imgog"};
+                                              "imgog",
+                                              "imgla",
+};
 
 std::vector<plat::Surface> sheets[kSheetCount];
 const plat::Surface kEmpty;

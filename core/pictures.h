@@ -58,6 +58,7 @@ enum Sheet : int {
     kImgbke,     // BRUMMOK eye: pictures 0, 2, 4, 6 (shutting stages 1..4), 8 open; masks next
     kImgbkt,     // BRUMMOK tip shot: mask at 2g, picture at 2g + 1, g = 0..3
     kImgog,      // stone head: 0 mouth shut, 2 mouth open; masks next
+    kImgla,      // string laser tiles: 0 mask of 1, 2; 3, 5 with masks 4, 6
     kSheetCount
 };
 

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -47,6 +48,18 @@ protected:
     void PointAt(float x, float y) {
         plat::HeadlessSetCursor(static_cast<int32_t>((x + plat::WindowLeft()) / 15),
                                 static_cast<int32_t>((y + plat::WindowTop()) / 15));
+    }
+    // The pointer chases the leftmost live dragon head on the field from
+    // `behind` twips to its left, so that the ship's weapons meet it.
+    void AimAtADragon(float behind) {
+        int best = -1;
+        for (int s = 0; s <= g.lastDragonSlot; s++) {
+            if (g.dragonHp(s) <= 0) continue;
+            const float x = g.dragonX(0, s), y = g.dragonY(0, s);
+            if (x < 0 || x > g.fieldWidth || y < 0 || y > g.fieldHeight) continue;
+            if (best < 0 || x < g.dragonX(0, best)) best = s;
+        }
+        if (best >= 0) PointAt(std::max(300.0f, g.dragonX(0, best) - behind), g.dragonY(0, best));
     }
     void Frames(int n) {
         for (int i = 0; i < n; i++) RunFrame();

@@ -6,23 +6,7 @@
 
 namespace {
 
-class NoviceClearTest : public GameHarness {
-protected:
-    // The pointer chases the leftmost live dragon head from a little to its left.
-    void AimAtADragon();
-};
-
-void NoviceClearTest::AimAtADragon() {
-    int best = -1;
-    for (int s = 0; s <= g.lastDragonSlot; s++) {
-        if (g.dragonHp(s) <= 0) continue;
-        const float x = g.dragonX(0, s), y = g.dragonY(0, s);
-        if (x < 0 || x > g.fieldWidth || y < 0 || y > g.fieldHeight) continue;
-        if (best < 0 || x < g.dragonX(0, best)) best = s;
-    }
-    if (best < 0) return;
-    PointAt(std::max(300.0f, g.dragonX(0, best) - 2500), g.dragonY(0, best));
-}
+using NoviceClearTest = GameHarness;
 
 // The shots alone take too long against 96 hit points: the test's dragons
 // are weak, and the round starts with twenty of its thirty kills counted.
@@ -37,7 +21,7 @@ TEST_F(NoviceClearTest, LastKillsWithShotsClearTheRound) {
     while (!g.roundOver && frames < 4000) {
         for (int s = 0; s <= 8; s++)
             if (g.dragonHp(s) > 3) g.dragonHp(s) = 3;
-        AimAtADragon();
+        AimAtADragon(2500);
         RunFrame();
         frames++;
     }

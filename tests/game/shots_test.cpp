@@ -1,35 +1,18 @@
 // The ships' shots and ripples against the dragons and the rest of the
 // target order.
 #include "characters/characters.h"
-#include "harness.h"
+#include "weapon_fixture.h"
 
 namespace {
 
-class ShotTest : public GameHarness {
+class ShotTest : public WeaponTest {
 protected:
     void SetUp() override {
-        GameHarness::SetUp();
-        g.gameActive = kTrue;
-        ResetRound();
-        for (int s = 0; s <= 8; s++) {
-            g.dragonHp(s) = 0;
-            g.dragonSpeed(s) = 3000;
-        }
+        WeaponTest::SetUp();
         g.weapon1On = kTrue;
         g.gameClock = 1;  // odd: sources may fire
         g.trailX(0) = 1000;
         g.trailY(0) = 4000;
-    }
-    // A live dragon in slot s with its head at (x, y) and its body far away.
-    void PlaceDragon(int s, float x, float y) {
-        g.dragonHp(s) = 96;
-        g.dragonSpeed(s) = 128;
-        for (int e = 0; e <= 101; e++) {
-            g.dragonX(e, s) = -50000;
-            g.dragonY(e, s) = -50000;
-        }
-        g.dragonX(0, s) = x;
-        g.dragonY(0, s) = y;
     }
 };
 
