@@ -19,7 +19,17 @@ const char* const kSheetNames[kSheetCount] = {"image1", "imgbr",     "imgav",  "
                                               "imggrfont", "picttl", "imgnullico",
                                               "imgnx", "imgsp", "imgbk", "imgmx", "imgspp", "imgvxs", "imgvx",
                                               "imgvxp", "imgnxc", "imgnxm", "imgnxcr", "imgas",
-                                              "imgyo"};
+                                              "imgyo",
+                                              "imgvm1",
+                                              "imgvm1cr",
+                                              "imgvm3p",
+                                              "imgvm2",
+                                              "imgvm2cr",
+                                              "imgvm2p",
+                                              "imgvm2fl",
+                                              "imgvm2s",
+                                              "imgvm2a",
+                                              "imgvm2c"};
 
 std::vector<plat::Surface> sheets[kSheetCount];
 const plat::Surface kEmpty;
