@@ -477,3 +477,32 @@ TEST_F(MedleyTest, SecondBossSpreadFiresFromBothSidesWhileAnArmIsOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A played round: the ship keeps level with the first boss, its weapons on,
+// until the boss is down and the second intro has begun.
+TEST_F(MedleyTest, APlayedRoundBeatsTheFirstBossAndStartsTheSecondIntro) {
+    g.weapon1Type = 2;  // shots
+    g.weapon1On = kTrue;
+    g.weapon2On = kTrue;
+    int frames = 0;
+    int deaths = 0;
+    bool killed = false;
+    while (g.medleyStage < 2 && frames < 3000 && !g.roundOver) {
+        const float y = g.medleyStage == 1 ? g.vantroxMk1Y : g.fieldHeight / 2;
+        PointAt(2500, y);
+        Frames(1);
+        frames++;
+        if (g.playerDeathTimer == 0) deaths++;
+        if (g.medleyStage == 1 && g.vantroxMk1Hp(0) <= 0) killed = true;
+    }
+    EXPECT_TRUE(killed);
+    ASSERT_EQ(g.medleyStage, 2) << frames << " frames, " << deaths << " deaths";
+    Frames(1);
+    EXPECT_EQ(g.hatchState, 1);  // the second intro has started the hatch
+    EXPECT_EQ(g.progressCount, 27);
+    EXPECT_EQ(g.wantedMusicTrack, 6);
+}
+
+}  // namespace
