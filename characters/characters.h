@@ -90,6 +90,7 @@ void UpdateHexavondSpokes(float x, float y);
 Flag HitTestHexavondSpokes(float x, float y);
 Flag HitTestOgrumHeads(float x, float y, int16_t damage);
 void ResetLumidrax(Flag fullReset);
+void MoveLumidraxBoss();  // the rush opponent's own movement
 void DrawLumidraxBody(float x, float y, Flag facingRight);
 Flag HitTestLumidraxBody(float x, float y, int16_t damage);
 void UpdateLumidraxArm(int16_t arm, float x, float y, Flag facingRight, Flag weapon, Flag paintOnly);
@@ -101,3 +102,5 @@ void UpdateLumidraxLasers(float x, float y, Flag facingRight, Flag weapon1, Flag
 void RunBossRushStep();  // the rush branch of the main loop's enemy step
 void UpdateBossRush();
 void UpdateRushPickups();
+// The rush's end: the crab finale takes over where HEXAVOND fell.
+void StartCrabFinale();

@@ -8,3 +8,4 @@ void UpdateLumidraxArm(int16_t, float, float, Flag, Flag, Flag) {}
 Flag HitTestLumidraxArms(float, float, Flag) { return kFalse; }
 void UpdateLumidraxShards(int16_t, int16_t, int16_t, Flag, Flag) {}
 void UpdateLumidraxLasers(float, float, Flag, Flag, Flag) {}
+void MoveLumidraxBoss() {}

@@ -230,6 +230,8 @@ struct GameState {
     Table1<ChainSegment, 91> hexavondSpokes;
 
     // --- LUMIDRAX ---
+    float lumidraxX, lumidraxY;
+    int16_t lumidraxHp;
     int16_t lumidraxLevel;
     Table1<float, 21> lumidraxArmCurl;
     Table1<float, 2> lumidraxArmAngle, lumidraxSegmentLength, lumidraxArmSpin, lumidraxArmDir;

@@ -9,6 +9,7 @@
 #include "platform/resources.h"
 
 plat::Surface picture1[4];
+uint32_t pictureChanges = 0;
 plat::Surface zoompic;
 bool zoompicVisible = false;
 
@@ -19,7 +20,7 @@ const char* const kSheetNames[kSheetCount] = {"image1", "imgbr",     "imgav",  "
                                               "imggrfont", "picttl", "imgnullico",
                                               "imgnx", "imgsp", "imgbk", "imgmx", "imgspp", "imgvxs", "imgvx",
                                               "imgvxp", "imgnxc", "imgnxm", "imgnxcr", "imgas",
-                                              "imgyo",
+                                              "imgyo", "imged", "imgbg", "imgbgu", "imgfi", "imgtm", "imgzb", "imgit",
                                               "imgvm1",
                                               "imgvm1cr",
                                               "imgvm3p",
@@ -61,6 +62,7 @@ int SheetByName(const char* name, size_t len) {
 const char* SheetName(Sheet sheet) { return kSheetNames[sheet]; }
 
 void LoadAllPictures() {
+    pictureChanges++;
     for (auto& s : sheets) s.clear();
     for (size_t i = 0; i < zephrane_resource_count; i++) {
         const plat::ResourceEntry& e = zephrane_resources[i];
@@ -87,4 +89,5 @@ void SetPic(Sheet sheet, int index, const plat::Surface& s) {
     auto& v = sheets[sheet];
     if (v.size() <= static_cast<size_t>(index)) v.resize(static_cast<size_t>(index) + 1);
     v[static_cast<size_t>(index)] = s;
+    pictureChanges++;
 }

@@ -30,6 +30,13 @@ enum Sheet : int {
     kImgnxcr,    // NEX mkII bouncing shot: 0 picture, 1 mask
     kImgas,      // asteroids of the ASTEROID BELT backdrop
     kImgyo,      // boss hatch: mask at 2k, picture at 2k + 1
+    kImged,      // the ending: 0 planet mask, 1 planet, 2 mothership mask, 3 mothership
+    kImgbg,      // fire sea floor band
+    kImgbgu,     // fire sea ceiling band
+    kImgfi,      // prominence
+    kImgtm,      // aimed enemy shot
+    kImgzb,      // rush carrier materialising: mask 2s - 2, picture 2s - 1 for states 1 to 5
+    kImgit,      // rush weapon pickups: mask 3r, pictures 3r + 1 and 3r + 2 (two blink frames)
     kImgvm1,     // first medley boss body: 0 picture, 1 mask
     kImgvm1cr,   // first medley boss core: 0 the mask, 1..4 opening
     kImgvm3p,    // medley barrier plates: 0 the 2 x 8 plate, 2 the 4 x 4; masks next
@@ -55,5 +62,8 @@ const char* SheetName(Sheet sheet);
 
 // Scratch pictures Picture1(0..3) and the zoom picture.
 extern plat::Surface picture1[4];
+// Counts every change to a sheet or a scratch picture, so that a caller may
+// keep what it loaded into a pair while nothing else has changed it.
+extern uint32_t pictureChanges;
 extern plat::Surface zoompic;
 extern bool zoompicVisible;

@@ -31,6 +31,7 @@ void Stretch(plat::Surface& dst, int dx, int dy, int dw, int dh, const plat::Sur
 void LoadSpriteBuffers(float w, float h, const plat::Surface& picture, const plat::Surface& mask, Flag flipX,
                        Flag flipY, Flag big) {
     const int k = PairFor(w, h, big);
+    pictureChanges++;
     const float W = 30 * w, H = 30 * h;  // twips
     if (k == 2) picture1[2].Resize(RoundI(W / 15), RoundI(H / 15));
     float left = 0, top = 0, width = W, height = H;
@@ -55,8 +56,7 @@ void DrawMaskedSprite(float x, float y, float offX, float offY, float w, float h
     const int left = RoundI(x / 15 - offX), top = RoundI(y / 15 - offY);
     const int width = RoundI(2 * w), height = RoundI(2 * h);
     const int sx = RoundI(srcX), sy = RoundI(srcY);
-    plat::BitBlt(target, left, top, width, height, picture1[k], sx, sy, plat::Rop::SrcAnd);
-    plat::BitBlt(target, left, top, width, height, picture1[k + 1], sx, sy, plat::Rop::SrcInvert);
+    plat::MaskedBlt(target, left, top, width, height, picture1[k], picture1[k + 1], sx, sy);
 }
 
 namespace {

@@ -56,7 +56,15 @@ void DrawHudText(std::string_view text, int32_t color, int32_t shadow, float x, 
 
 void DrawBitmapText(std::string_view text, float x, float y, int32_t color, int32_t shadow) {
     const int sheet = BitmapSheetFor(color, shadow);
-    LoadSpriteBuffers(120, 120, Pic(kImggrfont, sheet), Pic(kImggrfont, 0), kFalse, kFalse, kFalse);
+    // The big pair keeps the sheet of the last text until anything else
+    // changes a picture: texts of one colour in a row load it once.
+    static int loadedSheet = -1;
+    static uint32_t loadedAt = 0;
+    if (sheet != loadedSheet || pictureChanges != loadedAt) {
+        LoadSpriteBuffers(120, 120, Pic(kImggrfont, sheet), Pic(kImggrfont, 0), kFalse, kFalse, kFalse);
+        loadedSheet = sheet;
+        loadedAt = pictureChanges;
+    }
     for (size_t i = 1; i <= text.size(); i++) {
         const int c = static_cast<unsigned char>(text[i - 1]) - 32;
         // Control characters keep their place; codes past the sheet have no cell.

@@ -36,6 +36,16 @@ enum AudioUser : unsigned { kAudioKit = 1, kAudioMusic = 2 };
 bool AudioAcquire(AudioUser user);
 void AudioRelease(AudioUser user);
 
+// Levels in the mixer. Sounds are summed in float, at kMixHeadroom of their
+// level, and the limiter after the sum (platform/mixdown.h) raises the sum
+// back; the tune sits under the effects.
+constexpr float kMixHeadroom = 0.5f;
+constexpr float kMusicLevel = 0.5f;
+constexpr float kEffectLevel = 0.7f;
+// Frames mixed since the device opened (read from any thread), and their rate.
+uint64_t MixedFrames();
+int MixRate();
+
 // Prints the line once per process for each distinct key.
 void WarnOnce(const std::string& key, const std::string& line);
 

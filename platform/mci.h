@@ -1,9 +1,11 @@
 // The multimedia command interpreter for MIDI tunes:
 //   open "<path>" alias <name>       play <name> from 0 notify
 //   stop <name>                      close <name>
-//   status <name> mode               (replies "playing" or "stopped")
+//   status <name> mode               ("playing", or "stopped" once the
+//                                     tune has played to its loop point)
 //   setaudio <name> volume to <0..1000>
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,6 +24,10 @@ enum : int32_t {
 // Runs one command; returns 0 on success, else a non-zero error code.
 // The reply (status only) is written to `reply` when it is not null.
 int32_t mciSendString(const std::string& command, std::string* reply);
+
+// Where a Standard MIDI File's tune loops: the end of the bar in which its
+// last note ends, in seconds; 0 when the bytes hold no such tune.
+double MidiLoopSeconds(const uint8_t* bytes, size_t size);
 
 // Closes every open device (program end).
 void MciCloseAll();

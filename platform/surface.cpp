@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace plat {
 
@@ -105,6 +106,28 @@ void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx
     }
 }
 
+void MaskedBlt(Surface& dst, int x, int y, int w, int h, const Surface& mask, const Surface& picture, int sx,
+               int sy) {
+    int mx = x, my = y, mw = w, mh = h, msx = sx, msy = sy;
+    int px = x, py = y, pw = w, ph = h, psx = sx, psy = sy;
+    const bool m = ClipSpan(mx, msx, mw, dst.width, mask.width) && ClipSpan(my, msy, mh, dst.height, mask.height);
+    const bool p =
+        ClipSpan(px, psx, pw, dst.width, picture.width) && ClipSpan(py, psy, ph, dst.height, picture.height);
+    // One pass where both copies cover the same pixels of another surface;
+    // anything else takes the two copies one after the other.
+    if (!m || !p || mx != px || my != py || mw != pw || mh != ph || &dst == &mask || &dst == &picture) {
+        BitBlt(dst, x, y, w, h, mask, sx, sy, Rop::SrcAnd);
+        BitBlt(dst, x, y, w, h, picture, sx, sy, Rop::SrcInvert);
+        return;
+    }
+    for (int r = 0; r < mh; r++) {
+        Color* __restrict d = dst.Row(my + r) + mx;
+        const Color* __restrict a = mask.Row(msy + r) + msx;
+        const Color* __restrict b = picture.Row(psy + r) + psx;
+        for (int i = 0; i < mw; i++) d[i] = (d[i] & a[i]) ^ b[i];
+    }
+}
+
 namespace {
 
 // One axis of a stretched copy. Destination step i (0 .. n-1, counted from
@@ -118,8 +141,11 @@ struct Axis {
     long long d0, s0, sn, n;
     bool mirror;
     long long first = 0, last = 0;
+    // (2i + 1) * sn stays below 2 n sn: 64 bits hold it for any real size.
+    bool narrow = sn <= std::numeric_limits<long long>::max() / (2 * n);
 
     long long Src(long long i) const {
+        if (narrow) return s0 + (2 * i + 1) * sn / (2 * n);
         return s0 + static_cast<long long>((static_cast<Wide>(2 * i + 1) * sn) / (2 * static_cast<Wide>(n)));
     }
     long long Dst(long long i) const { return mirror ? d0 - i : d0 + i; }
@@ -167,6 +193,22 @@ void GatherRow(Color* __restrict d, const Color* __restrict s, const int* __rest
     for (; c < cols; c++) d[c] = s[map[c]];
 }
 
+// The same for a map that doubles every column, the game's usual scale
+// (one artwork pixel to two screen pixels): no index loads.
+void DoubleRow(Color* __restrict d, const Color* __restrict s, int pairs) {
+    for (int i = 0; i < pairs; i++) {
+        d[2 * i] = s[i];
+        d[2 * i + 1] = s[i];
+    }
+}
+
+bool Doubles(const int* map, int cols) {
+    if (cols % 2 != 0) return false;
+    for (int c = 0; c < cols; c++)
+        if (map[c] != map[0] + c / 2) return false;
+    return true;
+}
+
 // Column map of the last stretched copy, kept between calls so that a copy
 // of a size seen before allocates nothing.
 std::vector<int> g_columns;
@@ -191,6 +233,7 @@ void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src
     }
     // A plain one-to-one column run copies as a block.
     const bool straight = !ax.mirror && map[cols - 1] - map[0] == cols - 1;
+    const bool doubled = !straight && Doubles(map, cols);
 
     long long prevSrcRow = -1;
     Color* prev = nullptr;
@@ -205,6 +248,8 @@ void StretchBlt(Surface& dst, int dx, int dy, int dw, int dh, const Surface& src
             const Color* s = src.Row(static_cast<int>(sr));
             if (straight) {
                 std::memmove(d, s + map[0], static_cast<size_t>(cols) * sizeof(Color));
+            } else if (doubled && &dst != &src) {
+                DoubleRow(d, s + map[0], cols / 2);
             } else {
                 GatherRow(d, s, map, cols);
             }

@@ -39,6 +39,11 @@ enum class Rop {
 // whatever the arguments (negative or zero sizes copy nothing).
 void BitBlt(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy, Rop rop);
 
+// The masked sprite copy in one: BitBlt from mask with SrcAnd, then BitBlt
+// of the same rectangle from picture with SrcInvert.
+void MaskedBlt(Surface& dst, int x, int y, int w, int h, const Surface& mask, const Surface& picture, int sx,
+               int sy);
+
 // Stretched plain copy with nearest-pixel scaling of the source rectangle
 // (sx, sy, sw, sh) into the destination rectangle (dx, dy, dw, dh).
 // A negative dw mirrors left to right: the copy covers the columns

@@ -13,6 +13,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
+#include <sys/stat.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/input.h"
 #include "platform/internal.h"
@@ -30,6 +34,7 @@ struct WindowState {
     WindowHandlers handlers;
     Surface back;
     SDL_Window* window = nullptr;
+    PresentPath path = PresentPath::Surface;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     int textureW = 0, textureH = 0;
@@ -90,6 +95,167 @@ void DestroyTexture() {
     w_.textureW = w_.textureH = 0;
 }
 
+// Without a render node there is no GPU to reach, and starting OpenGL would
+// only start a software rasteriser: dozens of megabytes and threads for one
+// quad a frame.
+bool HasRenderNode() {
+    struct stat st;
+    for (int i = 128; i < 136; i++) {
+        const std::string node = "/dev/dri/renderD" + std::to_string(i);
+        if (stat(node.c_str(), &st) == 0) return true;
+    }
+    return false;
+}
+
+// OpenGL names its rasteriser; these run on the CPU.
+bool SoftwareGl(SDL_Renderer* r) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0) return true;
+    if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+    if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned kGlRenderer = 0x1F01;
+    const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    if (!name) return true;
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SwiftShader"})
+        if (strcasestr(name, soft)) return true;
+    return false;
+}
+
+// ZEPHRANE_PRESENT=surface or =accelerated forces a path; otherwise the
+// accelerated renderer is kept only where it runs on a real GPU.
+bool OpenPresentPath() {
+    const char* forced = std::getenv("ZEPHRANE_PRESENT");
+    bool tryGpu = HasRenderNode();
+    if (forced && *forced) {
+        if (strcasecmp(forced, "surface") == 0) {
+            tryGpu = false;
+        } else if (strcasecmp(forced, "accelerated") == 0) {
+            tryGpu = true;
+        } else {
+            detail::WarnOnce("present", std::string("ZEPHRANE_PRESENT=") + forced +
+                                            " is neither surface nor accelerated: choosing the path as usual");
+            forced = nullptr;
+        }
+    }
+    const bool force = forced && *forced;
+    if (tryGpu) {
+        w_.renderer = SDL_CreateRenderer(w_.window, -1, SDL_RENDERER_ACCELERATED);
+        if (w_.renderer && (force || !SoftwareGl(w_.renderer))) {
+            w_.path = PresentPath::Accelerated;
+            return true;
+        }
+        if (w_.renderer) SDL_DestroyRenderer(w_.renderer);
+        w_.renderer = nullptr;
+    }
+    // The window surface, kept in memory by the video driver (shared memory
+    // with X): SDL must not put a renderer of its own behind it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_GetWindowSurface(w_.window)) {
+        w_.path = PresentPath::Surface;
+        return true;
+    }
+    std::fprintf(stderr, "cannot draw in the window: %s\n", SDL_GetError());
+    return false;
+}
+
+uint32_t SwapRedBlue(uint32_t p) { return (p & 0x00FF00u) | (p & 0xFFu) << 16 | (p >> 16 & 0xFFu); }
+
+// One row of our 0x00BBGGRR pixels into a 0x00RRGGBB surface. The surface
+// is shared with the X server, which has just read it: streaming stores
+// write it without first fetching every line back from the server's cache.
+void SwapRedBlue(uint32_t* __restrict d, const Color* __restrict s, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i < n && reinterpret_cast<uintptr_t>(d + i) % 16 != 0; i++) d[i] = SwapRedBlue(s[i]);
+    const __m128i green = _mm_set1_epi32(0x00FF00), low = _mm_set1_epi32(0xFF);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const __m128i r = _mm_slli_epi32(_mm_and_si128(p, low), 16);
+        const __m128i b = _mm_and_si128(_mm_srli_epi32(p, 16), low);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(d + i), _mm_or_si128(_mm_and_si128(p, green), _mm_or_si128(r, b)));
+    }
+#endif
+    for (; i < n; i++) d[i] = SwapRedBlue(s[i]);
+}
+
+enum class RowCopy { Same, Swap, Convert };
+
+void CopyRow(RowCopy how, uint32_t format, void* d, const Color* s, int n) {
+    switch (how) {
+        case RowCopy::Same: std::memcpy(d, s, static_cast<size_t>(n) * sizeof(Color)); break;
+        case RowCopy::Swap: SwapRedBlue(static_cast<uint32_t*>(d), s, n); break;
+        case RowCopy::Convert:
+            SDL_ConvertPixels(n, 1, SDL_PIXELFORMAT_XBGR8888, s, n * 4, format, d, n * SDL_BYTESPERPIXEL(format));
+            break;
+    }
+}
+
+// Composes the back buffer and the overlay into `dst` (pitch in bytes),
+// which is at most as large as the back buffer.
+void Compose(void* dst, int pitch, int width, int height, uint32_t format, const Surface* overlay) {
+    const Surface& b = w_.back;
+    RowCopy how = RowCopy::Convert;
+    if (format == SDL_PIXELFORMAT_XBGR8888 || format == SDL_PIXELFORMAT_ABGR8888) how = RowCopy::Same;
+    if (format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888) how = RowCopy::Swap;
+    const int bpp = SDL_BYTESPERPIXEL(format);
+    const int ow = overlay ? std::min(overlay->width, width) : 0;
+    const int oh = overlay ? std::min(overlay->height, height) : 0;
+    for (int y = 0; y < height; y++) {
+        auto* d = static_cast<uint8_t*>(dst) + static_cast<size_t>(y) * pitch;
+        const Color* row = b.Row(y);
+        if (y < oh) {
+            CopyRow(how, format, d, overlay->Row(y), ow);
+            CopyRow(how, format, d + static_cast<size_t>(ow) * bpp, row + ow, width - ow);
+        } else {
+            CopyRow(how, format, d, row, width);
+        }
+    }
+}
+
+void PresentAccelerated(const Surface* overlay) {
+    const Surface& b = w_.back;
+    if (!w_.texture || w_.textureW != b.width || w_.textureH != b.height) {
+        DestroyTexture();
+        // The texture holds our pixels as they are: no conversion anywhere.
+        w_.texture = SDL_CreateTexture(w_.renderer, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING, b.width,
+                                       b.height);
+        if (!w_.texture) return;
+        w_.textureW = b.width;
+        w_.textureH = b.height;
+    }
+    void* raw = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(w_.texture, nullptr, &raw, &pitch) != 0) return;
+    Compose(raw, pitch, b.width, b.height, SDL_PIXELFORMAT_XBGR8888, overlay);
+    SDL_UnlockTexture(w_.texture);
+    // The copy covers the whole target, so nothing is cleared first.
+    SDL_RenderCopy(w_.renderer, w_.texture, nullptr, nullptr);
+    SDL_RenderPresent(w_.renderer);
+}
+
+void PresentSurface(const Surface* overlay) {
+    SDL_Surface* s = SDL_GetWindowSurface(w_.window);  // made anew after a resize
+    if (!s) return;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+    // Until the window has taken the size of the back buffer (a moment after
+    // maximising), the part they share is shown and the rest is black.
+    const int width = std::min(s->w, w_.back.width), height = std::min(s->h, w_.back.height);
+    Compose(s->pixels, s->pitch, width, height, s->format->format, overlay);
+#if defined(__SSE2__)
+    _mm_sfence();  // the streamed rows are in memory before X reads them
+#endif
+    const int bpp = s->format->BytesPerPixel;
+    for (int y = 0; y < s->h; y++) {
+        auto* row = static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch;
+        const int from = y < height ? width : 0;
+        if (from < s->w) std::memset(row + static_cast<size_t>(from) * bpp, 0, static_cast<size_t>(s->w - from) * bpp);
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    SDL_UpdateWindowSurface(w_.window);
+}
+
 }  // namespace
 
 bool WindowCreate(int widthPx, int heightPx) {
@@ -118,10 +284,7 @@ bool WindowCreate(int widthPx, int heightPx) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             return false;
         }
-        w_.renderer = SDL_CreateRenderer(w_.window, -1, 0);
-        if (!w_.renderer) w_.renderer = SDL_CreateRenderer(w_.window, -1, SDL_RENDERER_SOFTWARE);
-        if (!w_.renderer) {
-            std::fprintf(stderr, "cannot draw in the window: %s\n", SDL_GetError());
+        if (!OpenPresentPath()) {
             SDL_DestroyWindow(w_.window);
             w_.window = nullptr;
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -257,36 +420,14 @@ Surface& BackBuffer() { return w_.back; }
 
 void WindowPresent(const Surface* overlay) {
     if (!OnSdl()) return;
-    const Surface& b = w_.back;
-    if (b.width <= 0 || b.height <= 0) return;
-    if (!w_.texture || w_.textureW != b.width || w_.textureH != b.height) {
-        DestroyTexture();
-        w_.texture = SDL_CreateTexture(w_.renderer, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING, b.width,
-                                       b.height);
-        if (!w_.texture) return;
-        w_.textureW = b.width;
-        w_.textureH = b.height;
-    }
-    void* raw = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(w_.texture, nullptr, &raw, &pitch) != 0) return;
-    const int ow = overlay ? std::min(overlay->width, b.width) : 0;
-    const int oh = overlay ? std::min(overlay->height, b.height) : 0;
-    for (int y = 0; y < b.height; y++) {
-        auto* d = reinterpret_cast<Color*>(static_cast<uint8_t*>(raw) + static_cast<size_t>(y) * pitch);
-        const Color* row = b.Row(y);
-        if (y < oh) {
-            std::memcpy(d, overlay->Row(y), static_cast<size_t>(ow) * sizeof(Color));
-            std::memcpy(d + ow, row + ow, static_cast<size_t>(b.width - ow) * sizeof(Color));
-        } else {
-            std::memcpy(d, row, static_cast<size_t>(b.width) * sizeof(Color));
-        }
-    }
-    SDL_UnlockTexture(w_.texture);
-    SDL_RenderClear(w_.renderer);
-    SDL_RenderCopy(w_.renderer, w_.texture, nullptr, nullptr);
-    SDL_RenderPresent(w_.renderer);
+    if (w_.back.width <= 0 || w_.back.height <= 0) return;
+    if (w_.path == PresentPath::Accelerated)
+        PresentAccelerated(overlay);
+    else
+        PresentSurface(overlay);
 }
+
+PresentPath WindowPresentPath() { return w_.path; }
 
 namespace {
 

@@ -64,6 +64,12 @@ Surface& BackBuffer();
 // top-left corner when it is not null.
 void WindowPresent(const Surface* overlay);
 
+// How the SDL host shows the back buffer: through an accelerated renderer
+// where a real GPU runs it, else by writing the window's own surface. The
+// environment variable ZEPHRANE_PRESENT (surface, accelerated) forces one.
+enum class PresentPath { Accelerated, Surface };
+PresentPath WindowPresentPath();
+
 // Delivers every pending window event to the handlers and returns.
 void PumpMessages();
 

@@ -166,6 +166,7 @@ void StartUpSteps() {
     int32_t larger = std::max(plat::ScreenWidth(), plat::ScreenHeight());
     g.fortressCoreCount = static_cast<int16_t>(std::min(larger / 1920 + 1, kMaxFortressCores));
     // 11. 128 x 96 game pixels.
+    pictureChanges++;
     picture1[0].Resize(256, 192);
     picture1[1].Resize(256, 192);
     // The big pair starts as large as the playfield, as every round makes it.

@@ -296,6 +296,7 @@ void ResetRoundState() {
 void ResizeScratchForRound() {
     // 128 x 128 game pixels for the small pair; the big pair as large as the field.
     const int fw = RoundI(g.fieldWidth / 15), fh = RoundI(g.fieldHeight / 15);
+    pictureChanges++;
     for (int k = 0; k <= 1; k++) picture1[k].Resize(256, 256);
     for (int k = 2; k <= 3; k++) {
         picture1[k].Reserve(std::max(fw, 512), std::max(fh, 512));

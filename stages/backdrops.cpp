@@ -7,6 +7,7 @@
 #include "core/pictures.h"
 #include "core/sprites.h"
 #include "core/vbmath.h"
+#include "stages/particles.h"
 #include "stages/stages.h"
 
 namespace {
@@ -14,18 +15,10 @@ namespace {
 constexpr int32_t kWhite = 0xFFFFFF, kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000, kYellow = 0x00FFFF,
                   kCyan = 0xFFFF00, kBlack = 0x000000;
 
-// A uniform random value over [0, span) twips, rounded, Mod the span rounded.
-float RandomUpTo(float span) { return static_cast<float>(VbMod(RoundEven(Rnd() * span), RoundEven(span))); }
-
 // Beyond either side edge by more than the particle's own margin.
 bool OutOfRange(int i, float x) {
     const float margin = static_cast<float>((i + 1) * 30);
     return x < -margin || x > g.fieldWidth + margin;
-}
-
-void Dot(float x, float y, int width, int32_t color) {
-    g.drawWidth = static_cast<int16_t>(width);
-    LineTw(x, y, x, y, color);
 }
 
 // A sprite centred on (x, y), unmirrored, w x h game pixels.
@@ -46,18 +39,7 @@ void ShootingStar(int i) {
     static const float kDot[4][2] = {{200, 0}, {-400, 0}, {0, -600}, {0, 800}};
     for (int j = 0; j <= 3; j++) {
         const int k = i + j;
-        int32_t color = kBlack;
-        if (k % 2 == 0) {
-            color = kWhite;
-        } else {
-            switch (k % 5) {
-                case 0: color = kRed; break;
-                case 1: color = kGreen; break;
-                case 2: color = kBlue; break;
-                default: break;
-            }
-        }
-        Dot(x + kDot[j][0], y + kDot[j][1], std::max(k % 4 + 1, 2), color);
+        Dot(x + kDot[j][0], y + kDot[j][1], std::max(k % 4 + 1, 2), ParticleColor(k));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "glyph_sheets.h"
 #include "harness.h"
 #include "platform/text.h"
+#include "core/sprites.h"
 #include "core/text.h"
 
 namespace {
@@ -283,6 +284,60 @@ TEST_F(TextTest, TextsGoToTheZoomPictureWhenItIsTheTarget) {
     DrawHudText("Q", kWhite, kBlue, 0, 40, kFalse);
     EXPECT_EQ(glyphs::ReadLine(zoompic, 40).text, "Q");
     EXPECT_EQ(glyphs::ReadLine(plat::BackBuffer(), 40).left, -1);
+}
+
+// The real font sheets. A sheet stays in the big pair from one text to the
+// next of the same colours; the screen must be the same as when every text
+// loads its sheet, whatever else loads the pair in between.
+class BitmapSheetKeptTest : public GameHarness {
+protected:
+    struct Step {
+        const char* text;  // nullptr: an explosion loads the big pair instead
+        int32_t color, shadow;
+    };
+    static constexpr Step kSteps[] = {
+        {"SCORE 0012", kWhite, kBlue}, {"HI 99", kWhite, kBlue},  {"ZONE", kGreen, kBlue},
+        {"ZONE", kGreen, kBlue},       {nullptr, 0, 0},           {"LIVES", kGreen, kBlue},
+        {"READY", kYellow, kRed},      {"READY", kYellow, kBlue}, {"END", kWhite, kBlue},
+    };
+    plat::Surface Draw(bool loadEveryText) {
+        g.fontPictureOn = kTrue;
+        plat::BackBuffer().Clear(0);
+        float y = 0;
+        for (const Step& s : kSteps) {
+            // The reference loads the text's sheet itself, as every text once did.
+            if (loadEveryText && s.text)
+                LoadSpriteBuffers(120, 120, Pic(kImggrfont, BitmapSheetFor(s.color, s.shadow)), Pic(kImggrfont, 0),
+                                  kFalse, kFalse, kFalse);
+            if (s.text)
+                DrawHudText(s.text, s.color, s.shadow, 10, y += 30, kFalse);
+            else
+                DrawExplosion(0, 6000, 4000, kFalse, 130, 130);
+        }
+        return plat::BackBuffer();
+    }
+};
+
+TEST_F(BitmapSheetKeptTest, ScreenAsWhenEveryTextLoadsItsSheet) {
+    const plat::Surface kept = Draw(false), loaded = Draw(true);
+    ASSERT_EQ(kept.pixels.size(), loaded.pixels.size());
+    size_t lit = 0, differ = 0;
+    for (size_t i = 0; i < kept.pixels.size(); i++) {
+        lit += kept.pixels[i] != 0;
+        differ += kept.pixels[i] != loaded.pixels[i];
+    }
+    EXPECT_GT(lit, 2000u);  // the texts and the explosion were drawn
+    EXPECT_EQ(differ, 0u);
+}
+
+TEST_F(BitmapSheetKeptTest, SameColoursLoadTheSheetOnce) {
+    g.fontPictureOn = kTrue;
+    DrawHudText("ONE", kWhite, kBlue, 0, 40, kFalse);
+    const uint32_t after = pictureChanges;
+    DrawHudText("TWO", kWhite, kRed, 0, 80, kFalse);  // sheet 1 again
+    EXPECT_EQ(pictureChanges, after);
+    DrawHudText("TWO", kYellow, kRed, 0, 80, kFalse);
+    EXPECT_NE(pictureChanges, after);
 }
 
 }  // namespace

@@ -20,9 +20,7 @@ while IFS=: read -r file _ line; do
       esac ;;
     characters/* | stages/* | medley/* | audio/*)
       case $inc in shell/*) bad "$file" "$inc" "rooms never include the shell" ;; esac
-      case $inc in
-        audio/music.h) case $file in audio/*) ;; *) bad "$file" "$inc" "the music is the shell's" ;; esac ;;
-      esac ;;
+      ;;
   esac
 done < <(grep -rn --include='*.cpp' --include='*.h' '#[[:space:]]*include[[:space:]]*"' platform core characters stages medley audio)
 

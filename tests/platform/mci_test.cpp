@@ -13,6 +13,7 @@
 #include "platform/host.h"
 #include "platform/mci.h"
 #include "platform/system.h"
+#include "platform/resources.h"
 
 namespace {
 
@@ -199,4 +200,82 @@ TEST_F(MciTest, TunesInThePrivateFolderAreReadThroughTheHeldFolder) {
     else unsetenv("TEMP");
 }
 
+// A Standard MIDI File at 480 ticks a beat whose tracks are given as their
+// events' bytes (delta times included); each track gets its end 25 ticks
+// after its last event, as abc2midi writes them.
+std::string Smf(const std::vector<std::string>& tracks) {
+    std::string f("MThd\0\0\0\6\0\1\0", 11);
+    f += static_cast<char>(tracks.size());
+    f += std::string("\x01\xE0", 2);
+    for (const std::string& t : tracks) {
+        const std::string body = t + std::string("\x19\xFF\x2F\x00", 4);
+        f += "MTrk";
+        for (int shift : {24, 16, 8, 0}) f += static_cast<char>((body.size() >> shift) & 0xFF);
+        f += body;
+    }
+    return f;
+}
+
+std::string B(std::initializer_list<int> bytes) {
+    std::string s;
+    for (int b : bytes) s += static_cast<char>(b);
+    return s;
+}
+
+// 120 beats a minute (half a second a beat) and a 4/4 bar of 1920 ticks.
+const std::string kTempo120 = B({0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20});
+const std::string kTempo60 = B({0xFF, 0x51, 0x03, 0x0F, 0x42, 0x40});  // its delta time comes before it
+const std::string kThreeFour = B({0x00, 0xFF, 0x58, 0x04, 0x03, 0x02, 0x18, 0x08});
+const std::string kOn = B({0x00, 0x90, 0x3C, 0x50});
+
+double Loop(const std::string& file) {
+    return plat::MidiLoopSeconds(reinterpret_cast<const uint8_t*>(file.data()), file.size());
+}
+
 }  // namespace
+
+TEST(MidiLoopTest, ATuneLoopsAtTheEndOfTheBarOfItsLastNote) {
+    const struct {
+        const char* what;
+        std::string file;
+        double seconds;
+    } cases[] = {
+        {"the last note ends on the bar line",
+         Smf({kTempo120 + kOn + B({0x9E, 0x00, 0x80, 0x3C, 0x40})}), 4.0},
+        {"the last note ends inside its bar", Smf({kTempo120 + kOn + B({0x92, 0x60, 0x80, 0x3C, 0x40})}), 4.0},
+        {"a note-on at velocity 0 ends a note, in running status",
+         Smf({kTempo120 + kOn + B({0x8F, 0x00, 0x3C, 0x00})}), 2.0},
+        {"three beats a bar", Smf({kTempo120 + kThreeFour + kOn + B({0x8F, 0x50, 0x80, 0x3C, 0x40})}), 3.0},
+        {"the tempo halves after the first bar",
+         Smf({kTempo120 + B({0x8F, 0x00}) + kTempo60, kOn + B({0x9E, 0x00, 0x80, 0x3C, 0x40})}), 6.0},
+        {"the meter turns to 2/4 after the first bar",
+         Smf({kTempo120 + B({0x8F, 0x00, 0xFF, 0x58, 0x04, 0x02, 0x02, 0x18, 0x08}),
+              kOn + B({0x92, 0x60, 0x80, 0x3C, 0x40})}),
+         3.0},
+        {"the later of two tracks' last notes",
+         Smf({kTempo120 + kOn + B({0x8F, 0x00, 0x80, 0x3C, 0x40}), kOn + B({0xA8, 0x00, 0x80, 0x3C, 0x40})}), 6.0},
+        {"a note never ended does not hold the loop back",
+         Smf({kTempo120 + kOn + B({0x8F, 0x00, 0x80, 0x3C, 0x40}), B({0x00, 0x99, 0x30, 0x60})}), 2.0},
+        {"no note at all: the end of its tracks", Smf({kTempo120 + B({0x87, 0x40, 0xB0, 0x07, 0x64})}), 985.0 / 960},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(c.seconds, Loop(c.file), 1e-6) << c.what;
+}
+
+TEST(MidiLoopTest, BytesThatAreNoTuneHaveNoLoop) {
+    const std::string tune = Smf({kTempo120 + kOn + B({0x9E, 0x00, 0x80, 0x3C, 0x40})});
+    EXPECT_EQ(0.0, Loop(""));
+    EXPECT_EQ(0.0, Loop("RIFF\0\0\0\0WAVEfmt "));
+    EXPECT_EQ(0.0, Loop(tune.substr(0, 13)));
+    EXPECT_EQ(0.0, plat::MidiLoopSeconds(nullptr, 100));
+    // Cut anywhere, a tune is read no further than its bytes go.
+    for (size_t n = 14; n < tune.size(); n++) EXPECT_GE(Loop(tune.substr(0, n)), 0.0) << n;
+    // Data bytes before any status byte.
+    EXPECT_EQ(0.0, Loop(Smf({B({0x00, 0x3C, 0x40})})));
+}
+
+TEST(MidiLoopTest, TheNoviceTuneLoopsAtItsLastBar) {
+    // Ember Tide: 32 bars of 4/4 at 150 beats a minute.
+    plat::Resource r;
+    ASSERT_TRUE(plat::FindResource("ZEPH_EmberTide.mid", "MIDI", r));
+    EXPECT_NEAR(51.2, plat::MidiLoopSeconds(r.data, r.size), 1e-6);
+}

@@ -202,6 +202,40 @@ TEST(BitBltTest, MaskThenPictureLeavesTheBackgroundOutsideTheMask) {
         }
 }
 
+// The one-pass masked copy leaves exactly what the two copies leave, also
+// where the mask and the picture differ in size (the big pair: a mask the
+// sprite's size, a picture the field's) and where the target is a source.
+TEST(BitBltTest, MaskedCopyEqualsMaskAndThenPicture) {
+    const struct {
+        int x, y, w, h, sx, sy, maskW, maskH;
+    } cases[] = {
+        {2, 3, 6, 5, 0, 0, 8, 8},     // inside everything
+        {-3, -2, 8, 8, 1, 2, 8, 8},   // past the target's top-left
+        {9, 7, 8, 8, 0, 0, 8, 8},     // past the target's bottom-right
+        {1, 1, 10, 8, 0, 0, 4, 3},    // the mask smaller than the picture
+        {1, 1, 6, 6, -2, -1, 8, 8},   // source point before the sources
+        {0, 0, 0, 5, 0, 0, 8, 8},     // nothing
+    };
+    const Surface picture = Pattern(12, 10, 3);
+    for (const auto& c : cases) {
+        const Surface mask = Pattern(c.maskW, c.maskH, 9);
+        Surface want = Pattern(12, 10, 5), got = want;
+        plat::BitBlt(want, c.x, c.y, c.w, c.h, mask, c.sx, c.sy, Rop::SrcAnd);
+        plat::BitBlt(want, c.x, c.y, c.w, c.h, picture, c.sx, c.sy, Rop::SrcInvert);
+        plat::MaskedBlt(got, c.x, c.y, c.w, c.h, mask, picture, c.sx, c.sy);
+        EXPECT_TRUE(SameSurface(got, want)) << c.x << "," << c.y << " " << c.w << "x" << c.h << " mask " << c.maskW
+                                            << "x" << c.maskH;
+    }
+    // The target as its own mask: the AND must be done before the XOR reads.
+    Surface want = Pattern(12, 10, 5), got = want;
+    const Surface self = want;
+    plat::BitBlt(want, 2, 2, 6, 6, want, 0, 0, Rop::SrcAnd);
+    plat::BitBlt(want, 2, 2, 6, 6, picture, 0, 0, Rop::SrcInvert);
+    plat::MaskedBlt(got, 2, 2, 6, 6, got, picture, 0, 0);
+    EXPECT_TRUE(SameSurface(got, want));
+    EXPECT_FALSE(SameSurface(got, self));
+}
+
 TEST(StretchBltTest, MirroredCopiesCoverTheSpanEndingAtTheirStart) {
     Surface src;
     src.Resize(4, 1);
@@ -246,7 +280,9 @@ TEST(StretchBltTest, MatchesTheNearestPixelModelAndClips) {
     const struct {
         int dx, dy, dw, dh, sx, sy, sw, sh;
     } cases[] = {
-        {0, 0, 12, 10, 0, 0, 6, 5},      // up
+        {0, 0, 12, 10, 0, 0, 6, 5},      // up: every pixel doubled
+        {-1, 1, 12, 8, 0, 0, 6, 4},      // doubled, clipped in the middle of a pair
+        {1, 1, 8, 6, 2, 1, 4, 3},        // doubled, part of the source
         {1, 2, 5, 3, 0, 0, 6, 5},        // down
         {11, 9, -12, -10, 0, 0, 6, 5},   // mirrored both ways
         {3, 1, 7, 9, 1, 1, 4, 3},        // odd ratios, part of the source

@@ -1,7 +1,8 @@
 # What the programs play, heard through SDL's disk audio driver: with sound
 # switched on (S) and a game started (Space), Zephrane mixes its tune and
 # effects into the output; Zephrane_nos, which embeds no sound, stays silent
-# (it does not even open the device).
+# (it does not even open the device). The game mixes in float, so the file
+# holds 32-bit float frames.
 set -euo pipefail
 . "$(dirname "$0")/lib/common.sh"
 
@@ -20,7 +21,7 @@ rms() {
   [ "$status" = 0 ] || fail "$(basename "$1") ended with '$status'"
   # A program that never opens the sound device writes nothing at all.
   [ -s "$out" ] || { echo 0; return 0; }
-  sox -t raw -r 44100 -e signed -b 16 -c 2 "$out" -n stat 2>&1 | awk '/RMS +amplitude/{print $3}'
+  sox -t raw -r 44100 -e floating-point -b 32 -c 2 "$out" -n stat 2>&1 | awk '/RMS +amplitude/{print $3}'
 }
 
 loud=$(rms "$1")

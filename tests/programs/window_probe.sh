@@ -1,22 +1,46 @@
 # The SDL host itself, through the probe program: the presented picture has
-# the right colours and the overlay on top, keys arrive as virtual-key codes
+# the right colours and the overlay on top, on both present paths and the
+# same to the pixel on each (the window surface is the default without a
+# GPU, as under Xvfb), keys arrive as virtual-key codes
 # with their shift state, mouse buttons as 1, 2, 4, the pointer in desktop
 # pixels, and a close handler that throws ends the program cleanly.
 set -euo pipefail
 . "$(dirname "$0")/lib/common.sh"
 probe=$3
 
-start "$probe"
-win=$(window_of "$pid") || { cat "$WORK/window_probe.log"; fail "the probe showed no window"; }
-sleep 0.5
+# shoot NAME: starts the probe, checks its picture and keeps it as NAME.png;
+# the probe keeps running as $pid, its window $win.
+shoot() {
+  start "$probe"
+  win=$(window_of "$pid") || { cat "$WORK/window_probe.log"; fail "the probe showed no window"; }
+  sleep 0.5
+  import -window "$win" "$WORK/$1.png"
+  pixel() { convert "$WORK/$1.png" -format "%[fx:int(255*p{$2}.r+.5)],%[fx:int(255*p{$2}.g+.5)],%[fx:int(255*p{$2}.b+.5)]" info:; }
+  [ "$(pixel "$1" 5,5)" = "0,255,0" ] || fail "$1: overlay pixel is $(pixel "$1" 5,5), want green"
+  [ "$(pixel "$1" 39,29)" = "0,255,0" ] || fail "$1: overlay corner is $(pixel "$1" 39,29), want green"
+  [ "$(pixel "$1" 40,29)" = "255,0,0" ] || fail "$1: pixel right of the overlay is $(pixel "$1" 40,29), want red"
+  [ "$(pixel "$1" 100,200)" = "255,0,0" ] || fail "$1: left half is $(pixel "$1" 100,200), want red"
+  [ "$(pixel "$1" 300,200)" = "0,0,255" ] || fail "$1: right half is $(pixel "$1" 300,200), want blue"
+  # The band: 0xBBGGRR with R = (13x + 7y) & 255, G = 5x & 255, B = (29y + x) & 255.
+  [ "$(pixel "$1" 10,220)" = "$(((130 + 1540) & 255)),50,$(((6380 + 10) & 255))" ] ||
+    fail "$1: band pixel is $(pixel "$1" 10,220)"
+}
+stop_probe() {
+  kill -TERM "$pid"
+  wait_exit "$pid" 20
+  [ "$status" = 0 ] || { cat "$WORK/window_probe.log"; fail "the probe ended with '$status'"; }
+}
 
-import -window "$win" "$WORK/shot.png"
-pixel() { convert "$WORK/shot.png" -format "%[fx:int(255*p{$1}.r+.5)],%[fx:int(255*p{$1}.g+.5)],%[fx:int(255*p{$1}.b+.5)]" info:; }
-[ "$(pixel 5,5)" = "0,255,0" ] || fail "overlay pixel is $(pixel 5,5), want green"
-[ "$(pixel 39,29)" = "0,255,0" ] || fail "overlay corner is $(pixel 39,29), want green"
-[ "$(pixel 40,29)" = "255,0,0" ] || fail "pixel right of the overlay is $(pixel 40,29), want red"
-[ "$(pixel 100,200)" = "255,0,0" ] || fail "left half is $(pixel 100,200), want red"
-[ "$(pixel 300,200)" = "0,0,255" ] || fail "right half is $(pixel 300,200), want blue"
+for path in surface accelerated; do
+  ZEPHRANE_PRESENT=$path shoot "$path"
+  grep -qx "path $path" "$WORK/window_probe.log" || { cat "$WORK/window_probe.log"; fail "ZEPHRANE_PRESENT=$path was not taken"; }
+  stop_probe
+done
+diff=$(compare -metric AE "$WORK/surface.png" "$WORK/accelerated.png" null: 2>&1 || true)
+[ "$diff" = 0 ] || fail "the two present paths differ in $diff pixels"
+
+shoot default
+grep -qx "path surface" "$WORK/window_probe.log" || { cat "$WORK/window_probe.log"; fail "without a GPU the window surface is not chosen"; }
 
 xdotool key --window "$win" a shift+b Return Escape Left F1 ctrl+z alt+Return Prior Next
 # Over the window (centred: its corner is at 480, 392) the pointer reads in desktop pixels.

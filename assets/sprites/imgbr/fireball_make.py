@@ -2,7 +2,9 @@
 """Writes the dragon fireball SVGs (three flame phases, facing right) beside this script.
 
 Developer tool: the build uses the committed SVGs and never runs this.
-A white-hot ball leads; flame tongues trail behind it. The phases move the
+A white-hot ball leads; flame tongues trail behind it. The flame is violet
+and magenta inside a dark rim, so that it stands out from the dragons'
+orange bodies and from the fire sea it flies over. The phases move the
 tongues and pulse the white core; the ball stays put so it does not jitter.
 """
 import os
@@ -60,14 +62,16 @@ def fireball(phase):
     outer, inner = PHASES[phase]
     defs = ('<defs><radialGradient id="o" gradientUnits="userSpaceOnUse" '
             f'cx="{fmt(C + LEAD + 3)}" cy="{fmt(C)}" r="9">'
-            '<stop offset="0" stop-color="#ffb030"/><stop offset="0.45" stop-color="#f86a1c"/>'
-            '<stop offset="1" stop-color="#b01e0c"/></radialGradient>'
+            '<stop offset="0" stop-color="#ff7cf0"/><stop offset="0.45" stop-color="#d62cf0"/>'
+            '<stop offset="1" stop-color="#6a12c0"/></radialGradient>'
             '<radialGradient id="i" gradientUnits="userSpaceOnUse" '
             f'cx="{fmt(C + LEAD + 3.5)}" cy="{fmt(C)}" r="6.5">'
-            '<stop offset="0" stop-color="#fff6b0"/><stop offset="1" stop-color="#ffb02c"/>'
+            '<stop offset="0" stop-color="#fff0ff"/><stop offset="1" stop-color="#ff8cf4"/>'
             '</radialGradient></defs>')
     body = [
-        f'<path d="{flame(7.3, 4.1, outer)}" fill="url(#o)" stroke="url(#o)" stroke-width="0.7" '
+        f'<path d="{flame(7.3, 4.1, outer)}" fill="#1c0630" stroke="#1c0630" stroke-width="2.2" '
+        'stroke-linejoin="round"/>',
+        f'<path d="{flame(7.3, 4.1, outer)}" fill="url(#o)" stroke="url(#o)" stroke-width="0.5" '
         'stroke-linejoin="round"/>',
         f'<path d="{flame(6.6, 3, inner)}" fill="url(#i)"/>',
         f'<circle cx="{fmt(C + LEAD + 4)}" cy="{fmt(C)}" r="{(2, 2.3, 1.8)[phase]}" fill="#ffffff"/>',

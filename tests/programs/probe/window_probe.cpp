@@ -1,5 +1,6 @@
 // A small program on the SDL host for the program tests: it presents a known
-// picture (red left half, blue right half, a green overlay at the top left)
+// picture (red left half, blue right half, a band of mixed colours along the
+// bottom, a green overlay at the top left), says which present path it got,
 // and prints every event the message pump delivers and every pointer
 // position it reads, one line each, until the window is closed.
 #include <cstdio>
@@ -45,6 +46,12 @@ int main() {
     plat::Surface& back = plat::BackBuffer();
     plat::FillBox(back, 0, 0, 159, 239, 1, 0x0000FF);
     plat::FillBox(back, 160, 0, 319, 239, 1, 0xFF0000);
+    for (int y = 210; y < 240; y++)
+        for (int x = 0; x < 320; x++)
+            back.Row(y)[x] = static_cast<plat::Color>((x * 13 + y * 7) & 0xFF) |
+                             static_cast<plat::Color>((x * 5) & 0xFF) << 8 |
+                             static_cast<plat::Color>((y * 29 + x) & 0xFF) << 16;
+    Say(plat::WindowPresentPath() == plat::PresentPath::Surface ? "path surface" : "path accelerated");
     plat::Surface overlay;
     overlay.Resize(40, 30);
     overlay.Clear(0x00FF00);

@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""Writes the eight prominence SVGs (a flame arch standing on the floor) beside this script.
+
+Developer tool: the build uses the committed SVGs and never runs this.
+The arch is a tube of flame on a circle of 70 game pixels around the point
+48 pixels above the floor, where the game's solid rays end. It grows from
+the right foot up over the top to the left foot, tears open at the upper
+right and collapses to its two feet. The drawn spans follow the solid rays
+of each picture, a little wider so that the fire covers every hit box.
+"""
+import math
+import os
+import random
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+W, H = 200, 160
+CX, CY = 100.0, 112.0
+R = 70.0
+
+# Spans of the arch in screen degrees (0 right, 90 down), per picture.
+SPANS = [
+    [(12, 36)],
+    [(-12, 36)],
+    [(-72, 36)],
+    [(-108, 36)],
+    [(-144, 36)],
+    [(-216, -48), (-12, 36)],
+    [(-216, -48), (0, 36)],
+    [(12, 36), (144, 180)],
+]
+PAD = 7  # degrees drawn past the last solid ray
+
+
+def fmt(v):
+    s = f"{v:.1f}".rstrip("0").rstrip(".")
+    return s if s != "-0" else "0"
+
+
+def pt(a, r=R):
+    t = math.radians(a)
+    return CX + r * math.cos(t), CY + r * math.sin(t)
+
+
+def arc(a0, a1, r=R):
+    """Path along the circle from a0 to a1 degrees (increasing)."""
+    x0, y0 = pt(a0, r)
+    x1, y1 = pt(a1, r)
+    large = 1 if a1 - a0 > 180 else 0
+    return f"M{fmt(x0)},{fmt(y0)}A{fmt(r)},{fmt(r)} 0 {large} 1 {fmt(x1)},{fmt(y1)}"
+
+
+def foot(a):
+    """A flame base from the arch at angle a straight down to the floor."""
+    x, y = pt(a)
+    return f"M{fmt(x)},{fmt(y)}L{fmt(x)},{fmt(H - 2)}"
+
+
+def tongues(a0, a1, rng, phase):
+    """Flame tongues licking out of the tube and rising, flickering with the picture."""
+    out = []
+    n = max(2, int((a1 - a0) / 8))
+    for k in range(n + 1):
+        a = a0 + (a1 - a0) * k / n + rng.uniform(-2.5, 2.5)
+        length = 8 + 8 * abs(math.sin(a * 0.23 + phase * 1.9 + k)) + rng.uniform(0, 4)
+        half = 5.0 + rng.uniform(0, 1.5)
+        bx0, by0 = pt(a - half, R + 8)
+        bx1, by1 = pt(a + half, R + 8)
+        mx, my = pt(a, R + 8)
+        t = math.radians(a)
+        # Outward, then bent upward: fire rises.
+        tx = mx + length * 0.55 * math.cos(t) + 2.5 * math.sin(phase * 2.3 + k)
+        ty = my + length * 0.55 * math.sin(t) - length * 0.75
+        c0x, c0y = (bx0 + tx) / 2 - 2, (by0 + ty) / 2
+        c1x, c1y = (bx1 + tx) / 2 + 2, (by1 + ty) / 2 + 1
+        out.append(f"M{fmt(bx0)},{fmt(by0)}Q{fmt(c0x)},{fmt(c0y)} {fmt(tx)},{fmt(ty)}"
+                   f"Q{fmt(c1x)},{fmt(c1y)} {fmt(bx1)},{fmt(by1)}Z")
+    return "".join(out)
+
+
+def spans_of(p):
+    return [(a0 - PAD, a1 + PAD) for a0, a1 in SPANS[p]]
+
+
+def feet_of(p):
+    """Angles where a span meets the floor region (below the centre line)."""
+    feet = []
+    for a0, a1 in SPANS[p]:
+        for a in (a0, a1):
+            if 20 <= a % 360 <= 160:
+                feet.append(a)
+    return feet
+
+
+def prominence(p):
+    rng = random.Random(17 + p)
+    spans = spans_of(p)
+    tube = "".join(arc(a0, a1) for a0, a1 in spans)
+    bases = "".join(foot(a) for a in feet_of(p))
+    licks = "".join(tongues(a0, a1, rng, p) for a0, a1 in spans)
+    hx, hy = -1.6, -1.6  # light from the upper left
+    defs = ('<defs>'
+            '<radialGradient id="t" gradientUnits="userSpaceOnUse" cx="100" cy="112" r="96">'
+            '<stop offset="0.55" stop-color="#ffd040"/><stop offset="0.8" stop-color="#ff6a14"/>'
+            '<stop offset="1" stop-color="#c01c08"/></radialGradient>'
+            '<linearGradient id="b" x1="0" y1="0" x2="0" y2="1">'
+            '<stop offset="0" stop-color="#ff8a20"/><stop offset="1" stop-color="#ffe070"/></linearGradient>'
+            '</defs>')
+    layers = [
+        f'<path d="{licks}" fill="url(#t)" stroke="#8a1206" stroke-width="1.4" stroke-linejoin="round"/>',
+        f'<path d="{tube}{bases}" fill="none" stroke="#7c1006" stroke-width="30" stroke-linecap="round"/>',
+        f'<path d="{tube}{bases}" fill="none" stroke="#e8400e" stroke-width="25" stroke-linecap="round"/>',
+        f'<path d="{tube}{bases}" fill="none" stroke="#ff8a1c" stroke-width="18" stroke-linecap="round"/>',
+        f'<path d="{tube}{bases}" fill="none" stroke="#ffd048" stroke-width="10" stroke-linecap="round"/>',
+        f'<path d="{tube}{bases}" fill="none" stroke="#fff8d8" stroke-width="3.5" stroke-linecap="round"/>',
+        f'<g transform="translate({hx},{hy})"><path d="{tube}" fill="none" stroke="#fffbe8" '
+        'stroke-opacity="0.55" stroke-width="1.6" stroke-linecap="round" stroke-dasharray="7 9"/></g>',
+    ]
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">\n'
+            f'<title>prominence, picture {2 * p}: a flame arch standing on the floor</title>\n'
+            + defs + "\n" + "\n".join(layers) + "\n</svg>\n")
+
+
+def main():
+    for p in range(8):
+        fn = f"prominence_{2 * p}.svg"
+        with open(os.path.join(HERE, fn), "w") as f:
+            f.write(prominence(p))
+        print("wrote", fn)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Writes the rush's carrier and pickup sheets (developer tool; the build uses the SVGs).
+
+    python3 make_rush.py
+
+imgzb: a carrier drone, 16 x 16, materialising in five stages: a cyan
+spark, a wire ring, the frame, the plated hull, and the complete drone with
+its hot red eye (the eye says: it will dive at you). imgit: the weapon
+pickups, capsules with their letter, L (string laser, blue), R (ripple,
+green) and M (missiles, orange), each bright and dim for the blink.
+"""
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SPRITES = os.path.dirname(HERE)
+
+
+def write(folder, name, body, defs=''):
+    os.makedirs(os.path.join(SPRITES, folder), exist_ok=True)
+    with open(os.path.join(SPRITES, folder, name), 'w') as f:
+        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">\n'
+                '<defs>%s</defs>\n%s\n</svg>\n' % (defs, body))
+
+
+HULL = ('<radialGradient id="hull" cx="9" cy="6" r="8" gradientUnits="userSpaceOnUse">'
+        '<stop offset="0" stop-color="#d8dde8"/><stop offset="0.5" stop-color="#8a94aa"/>'
+        '<stop offset="1" stop-color="#3a4050"/></radialGradient>'
+        '<radialGradient id="eye" cx="8" cy="8" r="3" gradientUnits="userSpaceOnUse">'
+        '<stop offset="0" stop-color="#ffffff"/><stop offset="0.35" stop-color="#ffd040"/>'
+        '<stop offset="1" stop-color="#e01010"/></radialGradient>')
+
+WINGS = '<path d="M 8 1 L 10 5 L 15 8 L 10 11 L 8 15 L 6 11 L 1 8 L 6 5 Z" fill="%s" stroke="%s" stroke-width="0.7"/>'
+
+
+def carrier():
+    # stage 1: a spark
+    write('imgzb', 'imgzb_1.svg', '<circle cx="8" cy="8" r="2.2" fill="#9ff6ff"/><circle cx="8" cy="8" r="1" fill="#ffffff"/>'
+          '<path d="M 8 3.5 L 8 12.5 M 3.5 8 L 12.5 8" stroke="#9ff6ff" stroke-width="0.8"/>')
+    # stage 2: a wire ring
+    write('imgzb', 'imgzb_2.svg', '<circle cx="8" cy="8" r="5" fill="none" stroke="#7fe8ff" stroke-width="1.2"/>'
+          '<circle cx="8" cy="8" r="1.6" fill="#ffffff"/>')
+    # stage 3: the wire frame of the hull
+    write('imgzb', 'imgzb_3.svg', WINGS % ('none', '#7fe8ff') + '<circle cx="8" cy="8" r="2.4" fill="none" stroke="#bff6ff" stroke-width="0.9"/>')
+    # stage 4: the plated hull, eye still dark
+    write('imgzb', 'imgzb_4.svg', WINGS % ('url(#hull)', '#7fe8ff') + '<circle cx="8" cy="8" r="2.6" fill="#30101a"/>', HULL)
+    # stage 5: complete
+    write('imgzb', 'imgzb_5.svg', WINGS % ('url(#hull)', '#c8d0e0') +
+          '<circle cx="8" cy="8" r="3" fill="#14161c"/><circle cx="8" cy="8" r="2.4" fill="url(#eye)"/>'
+          '<path d="M 8.6 2.4 L 9.8 5.2 L 13.6 7.6" fill="none" stroke="#f2f6ff" stroke-width="0.6"/>', HULL)
+
+
+def pickups():
+    for r, (letter, light, base, dark) in enumerate((('L', '#b8dcff', '#2f7bff', '#0a2a80'),
+                                                     ('R', '#c8ffb8', '#2fcf3a', '#0a5a14'),
+                                                     ('M', '#ffe0b0', '#ff8a1a', '#803000'))):
+        for k, bright in ((1, True), (2, False)):
+            defs = ('<linearGradient id="cap" x1="0" y1="2" x2="0" y2="14" gradientUnits="userSpaceOnUse">'
+                    '<stop offset="0" stop-color="%s"/><stop offset="0.5" stop-color="%s"/><stop offset="1" stop-color="%s"/>'
+                    '</linearGradient>') % ((light, base, dark) if bright else (base, dark, '#000000'))
+            body = ('<rect x="1" y="2.5" width="14" height="11" rx="5.5" fill="url(#cap)" stroke="%s" stroke-width="0.8"/>'
+                    '<text x="8" y="11.6" font-family="DejaVu Sans" font-weight="bold" font-size="9.5" '
+                    'text-anchor="middle" fill="%s" stroke="#000000" stroke-width="0.5">%s</text>'
+                    '<path d="M 4 4.6 L 11 4.6" stroke="#ffffff" stroke-width="0.9" opacity="%.1f" stroke-linecap="round"/>'
+                    ) % ('#ffffff' if bright else light, '#ffffff' if bright else light, letter, 0.9 if bright else 0.3)
+            write('imgit', 'imgit_%s%d.svg' % (letter.lower(), k), body, defs)
+
+
+if __name__ == '__main__':
+    carrier()
+    pickups()

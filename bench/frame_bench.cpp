@@ -1,0 +1,162 @@
+// One frame of the game, scene by scene: the game's own work (RunFrame on the
+// headless host, the frame wait on its virtual clock) and the present (the
+// composed frame written to a window surface through SDL's dummy video
+// driver, so the copy and the colour swap are ours and no X server is timed).
+// Each benchmark iteration is one frame; times are per frame.
+//
+// A scene is a set-up function in kScenes: it starts from the program's
+// start-up and brings the game to the moment worth timing. Add a line there
+// for each new mode's heaviest scene.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/host.h"
+#include "platform/window.h"
+#include "core/game_state.h"
+#include "core/pictures.h"
+#include "shell/shell.h"
+#include "core/vbmath.h"
+
+const char* const kProgramVersion = "29.0.0";
+
+namespace {
+
+void Frames(int n) {
+    for (int i = 0; i < n; i++) RunFrame();
+}
+
+// The title as the program shows it with no settings file.
+void TitleScene() { Frames(200); }
+
+// NOVICE with all nine dragon slots open and flying, the ship in the field.
+void BusyNoviceScene() {
+    g.playMode = 0;
+    g.gameActive = kTrue;
+    ResetRound();
+    g.lastDragonSlot = 8;
+    Frames(300);
+}
+
+// PROMINENCE: the fire sea with its arches under nine dragons.
+void BusyProminenceScene() {
+    g.playMode = 1;
+    g.gameActive = kTrue;
+    ResetRound();
+    g.fireSeaActive = g.fireSeaPending;
+    g.lastDragonSlot = 8;
+    Frames(300);
+}
+
+// NEX mkII at full level: seventeen bouncing shots among nine dragons.
+void NexShotsScene() {
+    g.playMode = 0;
+    g.playerKind = 1;
+    g.gameActive = kTrue;
+    ResetRound();
+    g.nexShotsOn = kTrue;
+    g.nexShotLevel = 4;
+    g.nexLevel = 3;
+    g.lastDragonSlot = 8;
+    Frames(300);
+}
+
+// BOSS RUSH: the first opponent out of the hatch and fighting, with
+// carriers and pickups still about.
+void RushOpponentScene() {
+    g.playMode = 5;
+    g.gameActive = kTrue;
+    ResetRound();
+    Frames(300);
+    g.rushPickupStock = 0;
+    g.hatchState = 3;
+    g.vantroxTransform = 40;
+    Frames(100);
+}
+
+struct Scene {
+    const char* name;
+    void (*setUp)();
+};
+
+const Scene kScenes[] = {
+    {"title", TitleScene},
+    {"novice_busy", BusyNoviceScene},
+    {"prominence_busy", BusyProminenceScene},
+    {"nex_shots", NexShotsScene},
+    {"boss_rush_opponent", RushOpponentScene},
+};
+
+constexpr int kTimedFrames = 400;  // the round lasts 4000 frames; stay well inside it
+
+std::filesystem::path SettingsDir() {
+    return std::filesystem::temp_directory_path() / ("zephrane-bench-" + std::to_string(::getpid()));
+}
+
+// The program's start-up on the headless host, then the scene.
+void StartScene(const Scene& scene) {
+    plat::PlatformInit(plat::Host::Headless);
+    ResetGameState();
+    std::filesystem::remove_all(SettingsDir());
+    std::filesystem::create_directories(SettingsDir());
+    UseSettingsFolder(SettingsDir().string());
+    StartUpSteps();
+    SeedRandom(1);
+    // The pointer over the left of the playfield, where the ship flies.
+    plat::HeadlessSetCursor(plat::WindowLeft() / 15 + 150, plat::WindowTop() / 15 + 280);
+    scene.setUp();
+}
+
+void EndScene() {
+    plat::PlatformQuit();
+    UseSettingsFolder("");
+    std::filesystem::remove_all(SettingsDir());
+}
+
+void GameWork(benchmark::State& state, const Scene* scene) {
+    StartScene(*scene);
+    for (auto _ : state) RunFrame();
+    state.counters["dragon_slots"] = g.lastDragonSlot + 1;
+    EndScene();
+}
+
+void Present(benchmark::State& state, const Scene* scene) {
+    StartScene(*scene);
+    const plat::Surface frame = plat::BackBuffer();
+    const bool zoomed = zoompicVisible;
+    const plat::Surface zoom = zoompic;
+    EndScene();
+
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("ZEPHRANE_PRESENT", "surface", 1);
+    plat::PlatformInit(plat::Host::Sdl);
+    if (!plat::WindowCreate(frame.width, frame.height)) {
+        state.SkipWithError("no window on SDL's dummy video driver");
+        plat::PlatformQuit();
+        return;
+    }
+    plat::WindowShow();
+    plat::BackBuffer() = frame;
+    for (auto _ : state) plat::WindowPresent(zoomed ? &zoom : nullptr);
+    plat::PlatformQuit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (const Scene& s : kScenes) {
+        benchmark::RegisterBenchmark((std::string(s.name) + "/game").c_str(), GameWork, &s)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(kTimedFrames);
+        benchmark::RegisterBenchmark((std::string(s.name) + "/present").c_str(), Present, &s)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(kTimedFrames);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
