@@ -77,6 +77,16 @@ void RushOpponentScene() {
     Frames(100);
 }
 
+// VANTROX MEDLAY: the second boss at home, its arms cycling, its spreads and
+// pair volleys in flight.
+void MedleyBossScene() {
+    g.playMode = 7;
+    g.gameActive = kTrue;
+    ResetRound();
+    g.medleyStage = 2;
+    Frames(300);
+}
+
 struct Scene {
     const char* name;
     void (*setUp)();
@@ -88,6 +98,7 @@ const Scene kScenes[] = {
     {"prominence_busy", BusyProminenceScene},
     {"nex_shots", NexShotsScene},
     {"boss_rush_opponent", RushOpponentScene},
+    {"medley_second_boss", MedleyBossScene},
 };
 
 constexpr int kTimedFrames = 400;  // the round lasts 4000 frames; stay well inside it

@@ -96,6 +96,22 @@ def boss1():
         top = -24.5 + (dx + 24) * -0.2 if dx < -8 else -29.4
         b.append(line(CX + dx, CY + top + 1.2, CX + dx + 4, CY - 17, hexc((120, 100, 150)), 0.5))
         b.append(line(CX + dx, CY - top - 1.2, CX + dx + 4, CY + 17, hexc((34, 20, 50)), 0.5))
+    # hull plating: lighter and darker plates break the wings into panels
+    for s_ in (-1, 1):
+        light = s_ < 0
+        for pts in ([(-34, 14.5), (-22, 20.5), (-14, 17.5), (-26, 12.6)],
+                    [(-10, 23.5), (4, 27.5), (14, 24.5), (2, 19.5)],
+                    [(8, 28.8), (22, 28.8), (25, 26), (12, 25.2)]):
+            pp = at(CX, CY, [(x, y * s_) for x, y in pts])
+            b.append(poly(pp, hexc((246, 240, 255) if light else (96, 78, 124)),
+                          hexc((140, 120, 170) if light else (36, 22, 52)), 0.4))
+    # a row of lit ports along the upper deck, dim ones below
+    for k in range(7):
+        px = CX - 26 + k * 5.2
+        py = CY - 19.5 - k * 1.05
+        b.append('<rect x="%.2f" y="%.2f" width="2.2" height="1.1" rx="0.4" fill="%s"/>' % (px, py, '#fff4fe'))
+        b.append('<rect x="%.2f" y="%.2f" width="2.2" height="1.1" rx="0.4" fill="%s"/>'
+                 % (px, 2 * CY - py - 1.1, hexc((200, 60, 170))))
     # prongs: bright bars with a light strip each
     for s in (-1, 1):
         pr = at(CX, CY, [(-47.5, 8 * s), (-44, 10.2 * s), (-12, 10.2 * s), (-12, 5.4 * s), (-45.5, 5.4 * s)])
@@ -124,6 +140,14 @@ def boss1():
     for s in (-1, 1):
         b += lens(CX - 45.8, CY + 7.8 * s, 1.5)
         b += lens(CX - 24, CY + 22.6 * s, 1.8)
+    # a sheen across the upper hull, where the light from the upper left catches it
+    b.append(path('M %.2f %.2f L %.2f %.2f L %.2f %.2f L %.2f %.2f Z'
+                  % (CX - 30, CY - 18.2, CX - 6, CY - 28.6, CX + 2, CY - 28.4, CX - 24, CY - 17.2),
+                  '#ffffff', extra=' opacity="0.55"'))
+    # vents on the engine block's sides
+    for dy in (-20, 20):
+        for k in range(3):
+            b.append(line(CX + 33 + k * 2.2, CY + dy - 2.2, CX + 33 + k * 2.2, CY + dy + 2.2, '#1a0820', 0.8))
     # lit leading edges (upper left) and a dark lower rim
     b.append(line(CX - 44.6, CY - 11.2, CX - 28, CY - 20.2, '#ffffff', 0.9))
     b.append(line(CX - 28, CY - 20.2, CX - 8, CY - 30.8, '#ffffff', 0.9))
@@ -247,24 +271,30 @@ def boss2():
 
 
 def flames():
-    """Set A (pushing left): long plumes; set B: short ones; four flickers each."""
+    """Set A (pushing left): long plumes; set B: short ones; four flickers each.
+    The throat sits left of the centre, where the stern's corner is."""
     for set_index, base in ((0, 'a'), (1, 'b')):
         for f in range(4):
-            length = (26 if set_index == 0 else 15) + (1.6, -1.2, 0.8, -2.0)[f]
-            width = (5.6 if set_index == 0 else 4.4) + (0.4, -0.3, 0.1, -0.4)[f]
+            length = (21 if set_index == 0 else 12) + (1.5, -1.0, 0.6, -1.8)[f]
+            width = (5.0 if set_index == 0 else 4.0) + (0.4, -0.3, 0.2, -0.5)[f]
             x0, y0 = 8.0, 15.0
-            defs = [lin('plume', x0, 0, x0 + length, 0, [(0, (255, 255, 255)), (0.25, (255, 170, 240)),
-                                                          (0.6, (230, 40, 190)), (1, (90, 0, 90))]),
-                    lin('core', x0, 0, x0 + length * 0.6, 0, [(0, (255, 255, 255)), (1, (255, 120, 230))])]
-            bend = 2.0 + f * 0.3
-            outer = ('M %.2f %.2f Q %.2f %.2f %.2f %.2f Q %.2f %.2f %.2f %.2f Z'
-                     % (x0, y0 - width, x0 + length * 0.5, y0 - width * 0.8, x0 + length, y0 + bend,
-                        x0 + length * 0.5, y0 + width * 0.9, x0, y0 + width))
-            inner = ('M %.2f %.2f Q %.2f %.2f %.2f %.2f Q %.2f %.2f %.2f %.2f Z'
-                     % (x0, y0 - width * 0.45, x0 + length * 0.3, y0 - width * 0.35, x0 + length * 0.6,
-                        y0 + bend * 0.5, x0 + length * 0.3, y0 + width * 0.4, x0, y0 + width * 0.45))
-            b = [path(outer, 'url(#plume)'), path(inner, 'url(#core)'),
-                 ellipse(x0 + 0.6, y0, 1.4, width * 0.8, '#ffffff')]
+            tip = x0 + length
+            defs = [lin('plume', x0, 0, tip, 0, [(0, (255, 255, 255)), (0.2, (255, 180, 244)),
+                                                 (0.55, (240, 50, 200)), (1, (110, 0, 110))]),
+                    rad('throat', x0 + 1, y0, width * 1.4, [(0, (255, 255, 255)), (0.5, (255, 200, 250)),
+                                                            (1, (255, 80, 220))])]
+            sway = (0.0, 0.8, -0.6, 0.4)[f]
+            outer = ('M %.2f %.2f C %.2f %.2f %.2f %.2f %.2f %.2f C %.2f %.2f %.2f %.2f %.2f %.2f Z'
+                     % (x0, y0 - width, x0 + length * 0.45, y0 - width * 1.05, tip - 3, y0 - 1.5 + sway,
+                        tip, y0 + sway, tip - 3, y0 + 1.5 + sway, x0 + length * 0.45, y0 + width * 1.05,
+                        x0, y0 + width))
+            inner = ('M %.2f %.2f C %.2f %.2f %.2f %.2f %.2f %.2f C %.2f %.2f %.2f %.2f %.2f %.2f Z'
+                     % (x0, y0 - width * 0.5, x0 + length * 0.3, y0 - width * 0.5, x0 + length * 0.55,
+                        y0 + sway * 0.5, x0 + length * 0.6, y0 + sway * 0.5, x0 + length * 0.55, y0 + sway * 0.5,
+                        x0 + length * 0.3, y0 + width * 0.5, x0, y0 + width * 0.5))
+            b = [path(outer, 'url(#plume)'), path(inner, 'url(#throat)'),
+                 ellipse(x0 - 1.2, y0, 2.2, width * 1.05, hexc((120, 96, 150)), RIM, 0.5),
+                 ellipse(x0 - 0.6, y0, 1.1, width * 0.75, '#ffffff')]
             write('imgvm2fl', 'imgvm2fl_%s%d.svg' % (base, f), 30, 30, defs, b)
 
 
