@@ -1,6 +1,7 @@
 // The VANTROX MEDLAY mode: the sequencer and the hatch hand-shake, the boss
 // model (HP per core, the death countdown), the first two bosses' movement
 // and the bolt volleys with their stop chain.
+#include <algorithm>
 #include <vector>
 
 #include "harness.h"
@@ -480,9 +481,9 @@ TEST_F(MedleyTest, SecondBossSpreadFiresFromBothSidesWhileAnArmIsOpen) {
 
 namespace {
 
-// A played round: the ship keeps level with the first boss, its weapons on,
-// until the boss is down and the second intro has begun.
-TEST_F(MedleyTest, APlayedRoundBeatsTheFirstBossAndStartsTheSecondIntro) {
+// A played round: the ship keeps level with the first boss's core, its
+// weapons on, until the boss is down; then with the second boss's cores.
+TEST_F(MedleyTest, APlayedRoundBeatsTheFirstTwoBosses) {
     g.weapon1Type = 2;  // shots
     g.weapon1On = kTrue;
     g.weapon2On = kTrue;
@@ -503,6 +504,29 @@ TEST_F(MedleyTest, APlayedRoundBeatsTheFirstBossAndStartsTheSecondIntro) {
     EXPECT_EQ(g.hatchState, 1);  // the second intro has started the hatch
     EXPECT_EQ(g.progressCount, 27);
     EXPECT_EQ(g.wantedMusicTrack, 6);
+
+    // The second boss: level with whichever core still lives.
+    bool upperDown = false, lowerDown = false;
+    while (g.medleyStage < 4 && frames < 2900 && !g.roundOver) {
+        g.respawnTimer = 2;  // kept protected: the boss is measured here, not the dodging
+        float y = g.fieldHeight / 2;
+        // The boss keeps its centre on the ship's height, its cores 420 above
+        // and below: the ship sweeps up and down faster than it can follow.
+        const int phase = frames % 160;
+        y = 2500 + 50.0f * static_cast<float>(phase < 80 ? phase : 160 - phase);
+        PointAt(2500, y);
+        Frames(1);
+        frames++;
+        if (g.medleyStage == 3) {
+            upperDown = upperDown || g.vantroxMk2Hp(0) <= 0;
+            lowerDown = lowerDown || g.vantroxMk2Hp(1) <= 0;
+        }
+    }
+    EXPECT_TRUE(upperDown && lowerDown);
+    ASSERT_EQ(g.medleyStage, 4) << frames << " frames";
+    Frames(1);
+    EXPECT_EQ(g.progressCount, 28);  // LEFT: 2
+    EXPECT_EQ(g.wantedMusicTrack, 9);
 }
 
 }  // namespace
