@@ -77,6 +77,21 @@ void RushOpponentScene() {
     Frames(100);
 }
 
+// BLUE BALL at its fullest: the fortress's four rows with twenty balls in
+// flight, three dragons, and the ship's weapon tested against all of it.
+// The ship is kept alive so the launches never pause.
+void FullBlueBallScene() {
+    g.playMode = 3;
+    g.gameActive = kTrue;
+    ResetRound();
+    g.blueBallActive = g.blueBallPending;  // as a game started from the title
+    g.blueBallLevel = 4;
+    g.lastDragonSlot = 2;
+    g.extraOption = kTrue;
+    g.weapon1On = kTrue;
+    Frames(300);
+}
+
 // VANTROX MEDLAY: the second boss at home, its arms cycling, its spreads and
 // pair volleys in flight.
 void MedleyBossScene() {
@@ -98,6 +113,7 @@ const Scene kScenes[] = {
     {"prominence_busy", BusyProminenceScene},
     {"nex_shots", NexShotsScene},
     {"boss_rush_opponent", RushOpponentScene},
+    {"blue_ball_full", FullBlueBallScene},
     {"medley_second_boss", MedleyBossScene},
 };
 
@@ -131,6 +147,9 @@ void GameWork(benchmark::State& state, const Scene* scene) {
     StartScene(*scene);
     for (auto _ : state) RunFrame();
     state.counters["dragon_slots"] = g.lastDragonSlot + 1;
+    int balls = 0;
+    for (int j = 0; j <= 32; j++) balls += g.ballBounces(j) != 0;
+    state.counters["blue_balls"] = balls;
     EndScene();
 }
 

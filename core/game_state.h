@@ -261,6 +261,7 @@ struct GameState {
     Table1<int16_t, 33> ballBounces, ballReload;
     Table1<float, kMaxFortressCores> fortressCoreHp;
     int16_t fortressCoreCount;  // highest core index + 1
+    int32_t shutterScroll;      // rail phase, game pixels 0..47
 
     // --- crabs ---
     int16_t crabKills;

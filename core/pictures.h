@@ -37,6 +37,9 @@ enum Sheet : int {
     kImgtm,      // aimed enemy shot
     kImgzb,      // rush carrier materialising: mask 2s - 2, picture 2s - 1 for states 1 to 5
     kImgit,      // rush weapon pickups: mask 3r, pictures 3r + 1 and 3r + 2 (two blink frames)
+    kImgwa,      // shutter rail: 1 picture, 0 mask
+    kImgba,      // shutter blocks: 1 first, 2 middle (mask 0), 4 last (mask 3)
+    kImgvr,      // fortress: wall tiles, end caps, beam, armour tick
     kImgvm1,     // first medley boss body: 0 picture, 1 mask
     kImgvm1cr,   // first medley boss core: 0 the mask, 1..4 opening
     kImgvm3p,    // medley barrier plates: 0 the 2 x 8 plate, 2 the 4 x 4; masks next

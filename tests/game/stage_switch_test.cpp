@@ -229,6 +229,9 @@ TEST_F(StageSwitchTest, MedleyRunsItsStagesUpToTheEnding) {
     g.extraOption = kTrue;  // nothing kills the ship meanwhile
     auto clearStage = [&] {
         g.progressCount = 30;
+        // The fortress counts its own progress: the stage is done when its cores are.
+        if (g.blueBallActive)
+            for (int k = 0; k < g.fortressCoreCount; k++) g.fortressCoreHp(k) = 0;
         RunFrame();
     };
 

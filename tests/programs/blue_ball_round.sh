@@ -1,0 +1,50 @@
+# A BLUE BALL round played from the title: the fortress stands at the right
+# edge with its cores and fires blue balls; the ship waiting in front of
+# the wall in one-miss mode is hit (by a ball, or caught by a dragon), which
+# ends the round as a game over (no record, no no-miss unlock) and brings
+# back the title.
+set -euo pipefail
+. "$(dirname "$0")/lib/common.sh"
+. "$(dirname "$0")/lib/frames.sh"
+
+ini="$(dirname "$1")/Zephrane.ini"
+rm -f "$ini"
+start "$1"
+win=$(window_of "$pid") || { cat "$WORK/Zephrane.log"; fail "no window"; }
+sleep 1.5
+
+# Mode row, three steps to BLUE BALL (Shift passes the mode lock), one-miss
+# mode on, the shortest frame wait; the ship in front of the second core.
+xdotool key --window "$win" Down shift+Right shift+Right shift+Right 1 Next Next Next Next Next
+sleep 2  # until the key's message has gone
+grab "$win" "$WORK/title.png"
+xdotool mousemove --window "$win" 640 223
+sleep 0.3
+xdotool key --window "$win" space
+
+seen_fortress=0 seen_ball=0 ended=0
+for i in $(seq 1 120); do
+  sleep 0.3
+  grab "$win" "$WORK/frame.png"
+  # Back on the title: the round is over (the title itself is not looked at).
+  if [ "$i" -gt 4 ] && same_as "$WORK/frame.png" "$WORK/title.png" "$TITLE_TEXT"; then ended=1; break; fi
+  if [ "$seen_fortress" = 0 ] && [ "$(count_colour "$WORK/frame.png" "$FORTRESS" steel)" -gt 15000 ] &&
+     [ "$(count_colour "$WORK/frame.png" "$TOP_BEAM" magenta)" -gt 500 ]; then
+    seen_fortress=1
+  fi
+  if [ "$seen_ball" = 0 ] && [ "$(count_colour "$WORK/frame.png" "$BAND" ballblue)" -gt 50 ]; then
+    seen_ball=1
+  fi
+done
+[ "$seen_fortress" = 1 ] || fail "the fortress was not seen during the round"
+[ "$seen_ball" = 1 ] || fail "no blue ball was seen during the round"
+[ "$ended" = 1 ] || fail "the round did not end within a minute"
+
+xdotool key --window "$win" Escape
+wait_exit "$pid" 20
+[ "$status" = 0 ] || { cat "$WORK/Zephrane.log"; fail "Escape ended the program with '$status'"; }
+[ -f "$ini" ] || fail "no settings file was written"
+grep -qi '^SECRET=' "$ini" && fail "the round ended as a time over without a miss: $(cat "$ini")"
+grep -qi '^HI' "$ini" && fail "the round was cleared: $(cat "$ini")"
+grep -qi '^PLAYMODE=3' "$ini" || fail "the round was not a BLUE BALL round: $(cat "$ini")"
+echo "blue_ball_round: ok"

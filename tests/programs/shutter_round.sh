@@ -1,0 +1,46 @@
+# A SHUTTER round played from the title: the shutters come in and grow, and
+# the ship resting on the floor rail at the right edge in one-miss mode is
+# crushed by the first column (or caught by a dragon), which ends the round
+# as a game over (no record, no no-miss unlock) and brings back the title.
+set -euo pipefail
+. "$(dirname "$0")/lib/common.sh"
+. "$(dirname "$0")/lib/frames.sh"
+
+ini="$(dirname "$1")/Zephrane.ini"
+rm -f "$ini"
+start "$1"
+win=$(window_of "$pid") || { cat "$WORK/Zephrane.log"; fail "no window"; }
+sleep 1.5
+
+# Mode row, two steps to SHUTTER (Shift passes the mode lock), one-miss
+# mode on, the shortest frame wait; the ship on the floor at the right,
+# where the columns come in.
+xdotool key --window "$win" Down shift+Right shift+Right 1 Next Next Next Next Next
+sleep 2  # until the key's message has gone
+grab "$win" "$WORK/title.png"
+xdotool mousemove --window "$win" 767 560
+sleep 0.3
+xdotool key --window "$win" space
+
+seen_blocks=0 ended=0
+for i in $(seq 1 120); do
+  sleep 0.5
+  grab "$win" "$WORK/frame.png"
+  # Back on the title: the round is over (the title itself is not looked at).
+  if [ "$i" -gt 4 ] && same_as "$WORK/frame.png" "$WORK/title.png" "$TITLE_TEXT"; then ended=1; break; fi
+  if [ "$seen_blocks" = 0 ]; then
+    tips=$(count_colour "$WORK/frame.png" "$RIGHT_LOW" magenta)
+    if [ "$tips" -gt 40 ]; then seen_blocks=1; cp "$WORK/frame.png" "$WORK/blocks.png"; fi
+  fi
+done
+[ "$seen_blocks" = 1 ] || fail "no shutter block was seen during the round"
+[ "$ended" = 1 ] || fail "the round did not end within a minute"
+
+xdotool key --window "$win" Escape
+wait_exit "$pid" 20
+[ "$status" = 0 ] || { cat "$WORK/Zephrane.log"; fail "Escape ended the program with '$status'"; }
+[ -f "$ini" ] || fail "no settings file was written"
+grep -qi '^SECRET=' "$ini" && fail "the round ended as a time over without a miss: $(cat "$ini")"
+grep -qi '^HI' "$ini" && fail "the round was cleared: $(cat "$ini")"
+grep -qi '^PLAYMODE=2' "$ini" || fail "the round was not a SHUTTER round: $(cat "$ini")"
+echo "shutter_round: ok"
