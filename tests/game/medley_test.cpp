@@ -316,6 +316,8 @@ struct StopCase {
     float dx;  // the bolt's x from the player's
     bool stopped;
     int16_t deathAfter;
+    bool shutter = false;   // a shutter block stands on the bolt's way
+    bool ball = false;      // a fortress ball flies there
 };
 
 class MedleyStopTest : public MedleyTest, public ::testing::WithParamInterface<StopCase> {};
@@ -337,6 +339,20 @@ TEST_P(MedleyStopTest, BoltStopsAtTheFirstBlockerInOrder) {
     g.vantroxMk1BoltX(0, 0) = x + 400;  // it flies 400 to the left this frame
     g.vantroxMk1BoltY(0, 0) = 4000;
     g.vantroxMk1BoltSpeed = 400;
+    if (c.shutter) {
+        g.shutterActive = kTrue;
+        g.shutterLevel = 0;
+        g.shutterX(0) = x;
+        g.shutterBaseY(0) = 4000 - 1;  // its first floor block centred on the bolt
+        g.shutterFloorSegments(0) = 1;
+        g.shutterX(1) = -100000;  // the other column waits off screen
+    }
+    if (c.ball) {
+        g.blueBallActive = kTrue;
+        g.ballBounces(0) = 1;
+        g.ballX(0) = x;
+        g.ballY(0) = 4000;
+    }
     UpdateVantroxMk1Volleys(9000, 4000, kFalse, kTrue, kTrue);
     if (c.stopped)
         EXPECT_FLOAT_EQ(g.vantroxMk1BoltX(0, 0), Park());
@@ -350,6 +366,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StopCase{"NexShieldStopsBeforeTheBody", 1, -1, 0, kTrue, 1000, true, -1},
                       StopCase{"DeadNexShieldLetsItPass", 1, 3, 0, kTrue, 1000, false, 3},
                       StopCase{"BodyIsHit", 0, -1, 0, kTrue, 100, true, 0},
+                      StopCase{"ShutterStopsBeforeTheBody", 0, -1, 0, kTrue, 100, true, -1, true, false},
+                      StopCase{"FortressStopsBeforeTheBody", 0, -1, 0, kTrue, 100, true, -1, false, true},
                       StopCase{"BodyEdgeIsOutside", 0, -1, 0, kTrue, 240, false, -1},
                       StopCase{"RespawnProtectionLetsItPass", 0, -1, 5, kTrue, 100, false, -1},
                       StopCase{"BrummokWithItsEyeClosedLetsItPass", 3, -1, 0, kTrue, 100, false, -1},
