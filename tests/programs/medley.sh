@@ -1,7 +1,9 @@
-# VANTROX MEDLAY played: Shift+B on the title picks the mode, Space starts a
-# game; the first boss comes in through the hatch and holds at three quarters
-# of the field in its pearl and magenta colours, then fires its red and
-# yellow bolts to the left. Set ZEPHRANE_SHOT_DIR to keep the screenshots.
+# VANTROX MEDLAY played with MORDAYNE, its ripples on: Shift+B on the title
+# picks the mode, Space starts a game; the first boss comes in through the
+# hatch and holds at three quarters of the field in its pearl and magenta
+# colours and fires its red and yellow bolts to the left; once the ripples
+# have beaten it, the second boss fires its blue and cyan ones.
+# Set ZEPHRANE_SHOT_DIR to keep the screenshots.
 set -euo pipefail
 . "$(dirname "$0")/lib/common.sh"
 prog=$2  # the silent program: no audio needed
@@ -15,11 +17,13 @@ count() {
       if (kind == "pearl") hit = r > 190 && b > 200 && g > 170 && b >= g   # the hull
       if (kind == "magenta") hit = r > 200 && b > 140 && g < 130          # its light
       if (kind == "bolt") hit = r > 220 && g > 200 && b < 90              # yellow glow
+      if (kind == "cyan") hit = r < 90 && g > 200 && b > 200              # second boss bolts
       n += hit
     }
     END { print n + 0 }'
 }
 
+printf '[ZEPHRANE]\nPLAYER=5\n' >"$prog.ini"
 start "$prog"
 win=$(window_of "$pid") || { cat "$WORK/$(basename "$prog").log"; fail "no window"; }
 sleep 1.5
@@ -27,6 +31,8 @@ xdotool mousemove --window "$win" 120 80
 xdotool key --window "$win" shift+b
 sleep 0.5
 xdotool key --window "$win" space
+sleep 0.3
+xdotool key --window "$win" z  # the ripples on
 sleep 9  # the hatch opens and the boss flies to its place
 import -window "$win" "$WORK/boss.png"
 if [ -n "${ZEPHRANE_SHOT_DIR:-}" ]; then mkdir -p "$ZEPHRANE_SHOT_DIR"; cp "$WORK/boss.png" "$ZEPHRANE_SHOT_DIR/"; fi
@@ -53,6 +59,18 @@ done
 echo "bolts: $bolts glow pixels"
 [ "$bolts" -gt 40 ] || fail "no bolts flying left of the boss ($bolts pixels)"
 if [ -n "${ZEPHRANE_SHOT_DIR:-}" ]; then cp "$WORK/bolts.png" "$ZEPHRANE_SHOT_DIR/"; fi
+
+# The ripples wear the first boss down; the second one's bolts follow.
+second=0
+for _ in $(seq 1 30); do
+  sleep 2
+  import -window "$win" "$WORK/second.png"
+  n=$(count "$WORK/second.png" cyan)
+  if [ "$n" -gt 40 ]; then second=$n; break; fi
+done
+if [ -n "${ZEPHRANE_SHOT_DIR:-}" ]; then cp "$WORK/second.png" "$ZEPHRANE_SHOT_DIR/"; fi
+echo "second boss: $second cyan bolt pixels"
+[ "$second" -gt 40 ] || fail "the second boss never fired"
 
 kill -TERM "$pid"
 wait_exit "$pid" 20
