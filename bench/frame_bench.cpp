@@ -19,6 +19,7 @@
 #include "core/game_state.h"
 #include "core/pictures.h"
 #include "shell/shell.h"
+#include "stages/stages.h"
 #include "core/vbmath.h"
 
 const char* const kProgramVersion = "29.0.0";
@@ -92,6 +93,18 @@ void FullBlueBallScene() {
     Frames(300);
 }
 
+// CRAB RUSH with all four crabs walking the corridor on their legs.
+void CrabCorridorScene() {
+    g.playMode = 6;
+    g.gameActive = kTrue;
+    ResetRound();
+    g.crabActive = g.crabPending;
+    Frames(1);
+    g.crabSlotMax = 3;
+    for (int16_t c = 1; c <= 3; c++) SpawnCrab(c);
+    Frames(300);
+}
+
 // VANTROX MEDLAY: the second boss at home, its arms cycling, its spreads and
 // pair volleys in flight.
 void MedleyBossScene() {
@@ -114,6 +127,7 @@ const Scene kScenes[] = {
     {"nex_shots", NexShotsScene},
     {"boss_rush_opponent", RushOpponentScene},
     {"blue_ball_full", FullBlueBallScene},
+    {"crab_corridor", CrabCorridorScene},
     {"medley_second_boss", MedleyBossScene},
 };
 

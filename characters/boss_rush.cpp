@@ -583,7 +583,7 @@ void StartCrabFinale() {
     g.crabPending = kTrue;
     SpawnCrab(0);
     g.crabX(0) = g.rivalX + 930;  // the crab emerges where HEXAVOND's picture was
-    g.crabEmergeGap = static_cast<int16_t>(g.fieldHeight / 2);
+    g.crabEmergeGap = g.fieldHeight / 2;
     g.bossRushIndex = 0;
 }
 

@@ -266,11 +266,12 @@ struct GameState {
     // --- crabs ---
     int16_t crabKills;
     int16_t crabSlotMax;
-    int16_t crabEmergeGap;
+    float crabEmergeGap;  // twips
     Table1<float, 4> crabX, crabY;
     Table1<int16_t, 4> crabSpeed, crabBob, crabHp;
     Table3<float, 3, 2, 4> crabFootX, crabFootY, crabClawX;  // (leg, side, crab)
     Table3<int16_t, 3, 2, 4> crabFootState;
+    int32_t corridorScroll;  // wall panels' scroll phase, game px 0..119
 
     // --- backdrop ---
     Table1<float, 65> starX, starY;

@@ -40,6 +40,12 @@ enum Sheet : int {
     kImgwa,      // shutter rail: 1 picture, 0 mask
     kImgba,      // shutter blocks: 1 first, 2 middle (mask 0), 4 last (mask 3)
     kImgvr,      // fortress: wall tiles, end caps, beam, armour tick
+    kImgcr,      // crab body: 0 picture, 1 mask
+    kImgcrw,     // crab corridor wall panel: 0 picture, 1 mask
+    kImgcr0,     // crab leg segment, planted: picture 2f, mask 2f + 1 by angle frame f
+    kImgcr1,     // crab leg segment, lifted
+    kImgcr2,     // crab leg segment, at the swing
+    kImgcrc,     // crab claw
     kImgvm1,     // first medley boss body: 0 picture, 1 mask
     kImgvm1cr,   // first medley boss core: 0 the mask, 1..4 opening
     kImgvm3p,    // medley barrier plates: 0 the 2 x 8 plate, 2 the 4 x 4; masks next

@@ -34,7 +34,11 @@ Flag CollideFortress(float x, float y, float& outX, float& outY, int16_t damage)
 void SpawnCrab(int16_t index);
 void UpdateCrabCorridor();
 void RunCrabStep();  // the crab step of the main loop
+// Mode 0: one frame of the crab; any other mode: hit test of (x, y), -1 on a
+// hit, damage passed on only by the core.
 Flag UpdateCrab(int16_t index, float x, float y, int16_t mode, int16_t damage);
+// The finale's crab while it breaks out of the wreck (only index is used).
+Flag UpdateEmergingCrab(int16_t index, float x, float y, int16_t mode, int16_t damage);
 
 // --- stone heads, aimed shots, hatch ---
 void UpdateOgrumHeads(Flag fire);

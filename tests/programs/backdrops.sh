@@ -1,7 +1,8 @@
 # Each backdrop picked on the title's BG row (Shift with an arrow steps the
 # locked row) is drawn behind the title: the playfield outside the title's
 # texts and logo holds the backdrop's cool-coloured pixels (the fire dragon
-# is warm and does not count; the ship is parked behind the logo).
+# is warm and its fireballs violet, and neither counts; the ship is parked
+# behind the logo).
 # Set ZEPHRANE_SHOT_DIR to keep the screenshots.
 set -euo pipefail
 . "$(dirname "$0")/lib/common.sh"
@@ -12,12 +13,13 @@ sleep 1.5
 xdotool mousemove --window "$win" 400 150
 for _ in 1 2 3; do xdotool key --window "$win" Down; sleep 0.2; done
 
-# Non-black pixels, blue at least red, outside the title's logo, texts and menu rows.
+# Non-black pixels, blue at least red, outside the title's logo, texts and menu rows;
+# the dragons' violet and magenta fireballs (red with little green) do not count.
 cool_pixels() {
   convert "$1" -fill black \
     -draw "rectangle 0,0 270,100" -draw "rectangle 185,50 615,300" -draw "rectangle 165,295 665,335" \
     -draw "rectangle 60,355 580,525" -draw "rectangle 0,573 799,599" \
-    -fx "(r+g+b > 0.08 && b >= r) ? 1 : 0" -format "%[fx:round(mean*w*h)]" info:
+    -fx "(r+g+b > 0.08 && b >= r && (r <= 0.2 || g >= 0.6*r)) ? 1 : 0" -format "%[fx:round(mean*w*h)]" info:
 }
 
 names=("SHOOTING STAR" "SPACE WAR" "SILENT SEA" "ASTEROID BELT" "NONE")
