@@ -318,6 +318,7 @@ struct StopCase {
     int16_t deathAfter;
     bool shutter = false;   // a shutter block stands on the bolt's way
     bool ball = false;      // a fortress ball flies there
+    bool crab = false;      // a crab's core stands there
 };
 
 class MedleyStopTest : public MedleyTest, public ::testing::WithParamInterface<StopCase> {};
@@ -353,7 +354,19 @@ TEST_P(MedleyStopTest, BoltStopsAtTheFirstBlockerInOrder) {
         g.ballX(0) = x;
         g.ballY(0) = 4000;
     }
+    if (c.crab) {
+        g.crabActive = kTrue;
+        g.crabSlotMax = 0;
+        g.crabHp(0) = 10;
+        g.crabX(0) = x;
+        g.crabSpeed(0) = 0;
+        g.crabY(0) = 4000;
+        g.crabBob(0) = 0;
+    }
     UpdateVantroxMk1Volleys(9000, 4000, kFalse, kTrue, kTrue);
+    if (c.crab) {
+        EXPECT_EQ(g.crabHp(0), 6);  // the bolt's 4 on the crab's core
+    }
     if (c.stopped)
         EXPECT_FLOAT_EQ(g.vantroxMk1BoltX(0, 0), Park());
     else
@@ -368,6 +381,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"BodyIsHit", 0, -1, 0, kTrue, 100, true, 0},
                       StopCase{"ShutterStopsBeforeTheBody", 0, -1, 0, kTrue, 100, true, -1, true, false},
                       StopCase{"FortressStopsBeforeTheBody", 0, -1, 0, kTrue, 100, true, -1, false, true},
+                      StopCase{"CrabStopsBeforeTheBody", 0, -1, 0, kTrue, 100, true, -1, false, false, true},
                       StopCase{"BodyEdgeIsOutside", 0, -1, 0, kTrue, 240, false, -1},
                       StopCase{"RespawnProtectionLetsItPass", 0, -1, 5, kTrue, 100, false, -1},
                       StopCase{"BrummokWithItsEyeClosedLetsItPass", 3, -1, 0, kTrue, 100, false, -1},
