@@ -105,6 +105,49 @@ void CrabCorridorScene() {
     Frames(300);
 }
 
+// LUMIDRAX at full level among nine dragons: eleven laser pairs, both arms
+// grinding and throwing shards.
+void LumidraxFullScene() {
+    g.playMode = 0;
+    g.playerKind = 9;
+    g.gameActive = kTrue;
+    ResetRound();
+    g.experience = 15;  // kills keep the level at 4
+    g.lumidraxLevel = 4;
+    g.weapon1On = kTrue;
+    g.lastDragonSlot = 8;
+    Frames(300);
+}
+
+// MIREDOX at full level among nine dragons: the turning cover's 54 points
+// against every dragon's head, body and fireballs, and the bombs of both
+// sets in flight (202 slots moved and tested each frame).
+void MiredoxBombsScene() {
+    g.playMode = 0;
+    g.playerKind = 4;
+    g.gameActive = kTrue;
+    ResetRound();
+    g.miredoxLevel = 4;
+    g.weapon1On = kTrue;
+    g.weapon2On = kTrue;
+    g.lastDragonSlot = 8;
+    Frames(300);
+}
+
+// BRUMMOK at full level as its eye opens among nine dragons: both tentacles
+// laid out and grinding, the tip shots leaving the claws.
+void BrummokScene() {
+    g.playMode = 0;
+    g.playerKind = 3;
+    g.gameActive = kTrue;
+    ResetRound();
+    g.brummokLevel = 4;
+    g.lastDragonSlot = 8;
+    Frames(130);
+    g.weapon2On = kTrue;  // holds the eye open
+    Frames(100);
+}
+
 // VANTROX MEDLAY: the second boss at home, its arms cycling, its spreads and
 // pair volleys in flight.
 void MedleyBossScene() {
@@ -128,6 +171,9 @@ const Scene kScenes[] = {
     {"boss_rush_opponent", RushOpponentScene},
     {"blue_ball_full", FullBlueBallScene},
     {"crab_corridor", CrabCorridorScene},
+    {"lumidrax_full", LumidraxFullScene},
+    {"miredox_bombs", MiredoxBombsScene},
+    {"brummok_open", BrummokScene},
     {"medley_second_boss", MedleyBossScene},
 };
 

@@ -59,6 +59,22 @@ bool HitMedleyBoss(float x, float y, int16_t damage, bool sparkAtBlocked);
 // Live crabs while the crab corridor stands; a hit sparks at the blocked point.
 bool HitCrabs(float x, float y, int16_t damage);
 
+// --- what the chained weapons (arms, cover rays, spokes) grind at a point ---
+// Rays around a centre, n points each, evenly spaced out to reach x 10 twips:
+// ray i point k at index i x n + k, ray i at angle + step x i degrees.
+void LayRadialPoints(ChainSegment* points, int rays, int n, float angle, float step, float reach, float cx,
+                     float cy);
+// With the hit-range display: a line from the weapon's centre to the point
+// and a box of the given half size around it.
+void DrawChainPoint(float cx, float cy, float px, float py, float half, int32_t color);
+// A dragon's head within 480 takes the damage, is pushed by (P - C) / 20 and
+// turned by the deflect angle (added with weapon 2 on); its body sparks; its
+// fireballs, alive or not, are pushed by (P - C) / 8 and turned the same way.
+void GrindDragon(int slot, float px, float py, float cx, float cy, int16_t damage, Flag weapon2);
+// Prominences, shutters, the fortress and the live crabs, each hit with a
+// spark at the point (the fortress's at its blocked point on request).
+bool HitChainScenery(float px, float py, int16_t fortressDamage, bool sparkAtBlocked, int16_t crabDamage);
+
 // --- boss characters (each drawn and fought by its own routines) ---
 // The rush's HP unit (optionCount x 16 + 16), and the start HP of most rush
 // entries: the unit times (bossRushIndex + 1). The breakable parts measure

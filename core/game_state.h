@@ -241,6 +241,12 @@ struct GameState {
     Table2<float, 2, 11> lumidraxShardX, lumidraxShardY, lumidraxShardVX, lumidraxShardVY;  // (arm, slot)
     Table2<int16_t, 2, 11> lumidraxShardFrame;
     Table2<Flag, 2, 11> lumidraxShardFlipX, lumidraxShardFlipY;
+    int16_t lumidraxMaxHp;
+    int16_t lumidraxCoreCharge;  // 34 = fully open
+    int16_t lumidraxCycle;       // attack cycle
+    int16_t lumidraxMoveState;   // opponent: 0 not placed, 2 advance and hold, 1 retreat
+    float lumidraxSpeedY;
+    int16_t lumidraxHoldTimer;
 
     // --- stone heads ---
     Flag ogrumHeadsOn;

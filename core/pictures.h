@@ -46,6 +46,18 @@ enum Sheet : int {
     kImgcr1,     // crab leg segment, lifted
     kImgcr2,     // crab leg segment, at the swing
     kImgcrc,     // crab claw
+    kImglum,     // LUMIDRAX body: 0 mask, 1 and 2 the two frames
+    kImglump,    // LUMIDRAX HP peg: 0 mask, 1 picture
+    kImglumcr,   // LUMIDRAX core: 0 the shared mask, 1..6 opening stages
+    kImgluma,    // LUMIDRAX arm joints: mask f, picture f + 1, f = 0..16 even
+    kImglumb,    // LUMIDRAX arm tips: mask t, picture t + 1, t = 0..8 even
+    kImglums,    // LUMIDRAX shards: mask t, picture t + 1, t = 0..8 even
+    kImgspa,     // SPINDRAK arm segments: 9 directions, picture 2d, mask 2d + 1
+    kImgspn,     // SPINDRAK arm tips: 5 directions, picture 2t, mask 2t + 1
+    kImgbkc,     // BRUMMOK claw: pictures 0, 2, 4, 6, 8 (five directions), masks next
+    kImgbke,     // BRUMMOK eye: pictures 0, 2, 4, 6 (shutting stages 1..4), 8 open; masks next
+    kImgbkt,     // BRUMMOK tip shot: mask at 2g, picture at 2g + 1, g = 0..3
+    kImgog,      // stone head: 0 mouth shut, 2 mouth open; masks next
     kImgvm1,     // first medley boss body: 0 picture, 1 mask
     kImgvm1cr,   // first medley boss core: 0 the mask, 1..4 opening
     kImgvm3p,    // medley barrier plates: 0 the 2 x 8 plate, 2 the 4 x 4; masks next

@@ -1,0 +1,29 @@
+#!/usr/bin/env python3
+"""BRUMMOK tip shot, 8 x 8, four frames: a hot white-yellow spark in a lime
+halo with a dark rim, its four spikes turning a quarter step a frame."""
+import os
+
+TEMPLATE = """<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" viewBox="0 0 8 8">
+  <!-- BRUMMOK tip shot, frame {frame}. -->
+  <defs>
+    <radialGradient id="hot" cx="4" cy="4" r="3.4" gradientUnits="userSpaceOnUse">
+      <stop offset="0" stop-color="#ffffff"/>
+      <stop offset="0.3" stop-color="#fcff9a"/>
+      <stop offset="0.65" stop-color="#9aff1e"/>
+      <stop offset="1" stop-color="#2a6a00"/>
+    </radialGradient>
+  </defs>
+  <g transform="rotate({angle:.1f} 4 4)">
+    <path d="M4 0.2 L4.9 3.1 L7.8 4 L4.9 4.9 L4 7.8 L3.1 4.9 L0.2 4 L3.1 3.1 Z" fill="#0a1a00"/>
+    <path d="M4 0.9 L4.6 3.4 L7.1 4 L4.6 4.6 L4 7.1 L3.4 4.6 L0.9 4 L3.4 3.4 Z" fill="#c8ff3c"/>
+  </g>
+  <circle cx="4" cy="4" r="2.7" fill="#0a1a00"/>
+  <circle cx="4" cy="4" r="2.2" fill="url(#hot)"/>
+  <circle cx="3.5" cy="3.4" r="0.7" fill="#ffffff"/>
+</svg>
+"""
+
+here = os.path.dirname(os.path.abspath(__file__))
+for frame in range(4):
+    with open(os.path.join(here, f"imgbkt_{frame}.svg"), "w") as f:
+        f.write(TEMPLATE.format(frame=frame, angle=frame * 22.5))
