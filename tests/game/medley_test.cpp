@@ -319,6 +319,7 @@ struct StopCase {
     bool shutter = false;   // a shutter block stands on the bolt's way
     bool ball = false;      // a fortress ball flies there
     bool crab = false;      // a crab's core stands there
+    bool part = false;      // a point of MIREDOX's cover or HEXAVOND's spokes lies there
 };
 
 class MedleyStopTest : public MedleyTest, public ::testing::WithParamInterface<StopCase> {};
@@ -354,6 +355,14 @@ TEST_P(MedleyStopTest, BoltStopsAtTheFirstBlockerInOrder) {
         g.ballX(0) = x;
         g.ballY(0) = 4000;
     }
+    if (c.part) {
+        for (int i = 0; i < g.miredoxRays.size(); i++) g.miredoxRays(i) = ChainSegment{0, 0, -100000, -100000};
+        for (int i = 0; i < g.hexavondSpokes.size(); i++) g.hexavondSpokes(i) = ChainSegment{0, 0, -100000, -100000};
+        g.miredoxRayPoints = 2;
+        g.miredoxRays(3) = ChainSegment{x, 4000, x, 4000};  // ray 1's outer point
+        g.hexavondSpokePoints = 1;
+        g.hexavondSpokes(0) = ChainSegment{x, 4000, x, 4000};
+    }
     if (c.crab) {
         g.crabActive = kTrue;
         g.crabSlotMax = 0;
@@ -382,6 +391,11 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"ShutterStopsBeforeTheBody", 0, -1, 0, kTrue, 100, true, -1, true, false},
                       StopCase{"FortressStopsBeforeTheBody", 0, -1, 0, kTrue, 100, true, -1, false, true},
                       StopCase{"CrabStopsBeforeTheBody", 0, -1, 0, kTrue, 100, true, -1, false, false, true},
+                      StopCase{"MiredoxCoverStopsBeforeTheBody", 4, -1, 0, kTrue, 100, true, -1, false, false, false,
+                               true},
+                      StopCase{"HexavondSpokesStopBeforeTheBody", 8, -1, 0, kTrue, 100, true, -1, false, false, false,
+                               true},
+                      StopCase{"DeadHexavondSpokesLetItPass", 8, 3, 0, kTrue, 100, false, 3, false, false, false, true},
                       StopCase{"BodyEdgeIsOutside", 0, -1, 0, kTrue, 240, false, -1},
                       StopCase{"RespawnProtectionLetsItPass", 0, -1, 5, kTrue, 100, false, -1},
                       StopCase{"BrummokWithItsEyeClosedLetsItPass", 3, -1, 0, kTrue, 100, false, -1},
