@@ -160,6 +160,16 @@ void BrummokScene() {
     Frames(100);
 }
 
+// VANTROX MEDLAY: the second boss at home, its arms cycling, its spreads and
+// pair volleys in flight.
+void MedleyBossScene() {
+    g.playMode = 7;
+    g.gameActive = kTrue;
+    ResetRound();
+    g.medleyStage = 2;
+    Frames(300);
+}
+
 struct Scene {
     const char* name;
     void (*setUp)();
@@ -177,6 +187,7 @@ const Scene kScenes[] = {
     {"lumidrax_full", LumidraxFullScene},
     {"miredox_bombs", MiredoxBombsScene},
     {"brummok_open", BrummokScene},
+    {"medley_second_boss", MedleyBossScene},
 };
 
 constexpr int kTimedFrames = 400;  // the round lasts 4000 frames; stay well inside it

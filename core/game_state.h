@@ -286,10 +286,12 @@ struct GameState {
 
     // --- medley ---
     int16_t medleyStage;
-    Table1<int16_t, 1> vantroxMk1Hp;
-    Table1<int16_t, 2> vantroxMk2Hp;
-    Table1<int16_t, 3> vantroxMk3Hp;
-    Table1<int16_t, 4> vantroxMk4Hp;
+    // Core HP, timers and box edges are 32-bit: a maximised wide window
+    // puts the bosses beyond what 16 bits hold.
+    Table1<int32_t, 1> vantroxMk1Hp;
+    Table1<int32_t, 2> vantroxMk2Hp;
+    Table1<int32_t, 3> vantroxMk3Hp;
+    Table1<int32_t, 4> vantroxMk4Hp;
     float vantroxMk1X, vantroxMk1Y, vantroxMk2X, vantroxMk2Y, vantroxMk3X, vantroxMk3Y, vantroxMk4X, vantroxMk4Y;
     float vantroxMk4SideDx, vantroxMk4SideDy;  // the fourth boss's side sections, from its centre
     Table2<float, 4, 2> vantroxMk1BoltX, vantroxMk1BoltY;
@@ -300,6 +302,18 @@ struct GameState {
     Table2<float, 2, 41> vantroxMk4BeamX, vantroxMk4BeamY, vantroxMk4BeamAmp;
     Table2<int16_t, 2, 8> vantroxMk4PulsePos;
     Table2<float, 2, 8> vantroxMk4DropX, vantroxMk4DropY, vantroxMk4PulseSize;
+    float medleyBossVy;         // the current boss's vertical speed, twips a frame
+    int32_t medleyBossMaxHp;    // start HP of each core; base of the plate thresholds
+    int32_t medleyBossTimer;    // attack timer of the current boss
+    int16_t medleyBossOpening;  // opening counter of its cores
+    int16_t vantroxMk1State;    // 2 hold at home, 1 charge
+    int16_t vantroxMk2State;    // 2 home at 3/4, 3 at 1/4
+    float vantroxMk1BoltSpeed, vantroxMk2BoltSpeed;
+    float vantroxMk2PrevX, vantroxMk2PrevY;  // the centre before this frame's move
+    int16_t vantroxMk2FlameFrame;
+    Table1<int16_t, 2> vantroxMk2ArmStep, vantroxMk2SegmentFrame, vantroxMk2MiddleFrame;  // (side)
+    Table1<float, 2> vantroxMk2ArmSegmentDx, vantroxMk2ArmSegmentDy, vantroxMk2ArmMiddleDx, vantroxMk2ArmMiddleDy,
+        vantroxMk2ArmClawDx, vantroxMk2ArmClawDy;
 
     // --- music ---
     int16_t musicLoadStep;

@@ -43,7 +43,17 @@ const char* const kSheetNames[kSheetCount] = {"image1", "imgbr",     "imgav",  "
                                               "imgbkt",
                                               "imgog",
                                               "imgla",
-};
+,
+                                              "imgvm1",
+                                              "imgvm1cr",
+                                              "imgvm3p",
+                                              "imgvm2",
+                                              "imgvm2cr",
+                                              "imgvm2p",
+                                              "imgvm2fl",
+                                              "imgvm2s",
+                                              "imgvm2a",
+                                              "imgvm2c"};
 
 std::vector<plat::Surface> sheets[kSheetCount];
 const plat::Surface kEmpty;

@@ -59,6 +59,16 @@ enum Sheet : int {
     kImgbkt,     // BRUMMOK tip shot: mask at 2g, picture at 2g + 1, g = 0..3
     kImgog,      // stone head: 0 mouth shut, 2 mouth open; masks next
     kImgla,      // string laser tiles: 0 mask of 1, 2; 3, 5 with masks 4, 6
+    kImgvm1,     // first medley boss body: 0 picture, 1 mask
+    kImgvm1cr,   // first medley boss core: 0 the mask, 1..4 opening
+    kImgvm3p,    // medley barrier plates: 0 the 2 x 8 plate, 2 the 4 x 4; masks next
+    kImgvm2,     // second medley boss body: 0 picture, 1 mask
+    kImgvm2cr,   // second medley boss cores: 0 the mask, 1..4 opening
+    kImgvm2p,    // second medley boss wall plate: 0 picture, 1 mask
+    kImgvm2fl,   // second medley boss flames: set A 0..7, set B 8..15, picture at 2f
+    kImgvm2s,    // second medley boss arm segment: frame f at 2f, mask next
+    kImgvm2a,    // second medley boss arm middle piece: frame f at 2f, mask next
+    kImgvm2c,    // second medley boss claw: 0 picture, 1 mask
     kSheetCount
 };
 
