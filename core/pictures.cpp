@@ -43,7 +43,6 @@ const char* const kSheetNames[kSheetCount] = {"image1", "imgbr",     "imgav",  "
                                               "imgbkt",
                                               "imgog",
                                               "imgla",
-,
                                               "imgvm1",
                                               "imgvm1cr",
                                               "imgvm3p",
