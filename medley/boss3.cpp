@@ -18,19 +18,6 @@ int32_t& Hp(int i) { return g.vantroxMk3Hp(i); }
 bool AllCoresDead() { return Hp(0) <= 0 && Hp(1) <= 0 && Hp(2) <= 0; }
 bool OuterCoresGone() { return Hp(0) < 0 && Hp(1) < 0; }
 
-// Toward home at step v; true on arrival (x within 120 of home).
-bool MoveToward(float& x, float home, float v) {
-    if (x - 120 > home) {
-        x -= v;
-        return false;
-    }
-    if (x + 120 <= home) {
-        x += v;
-        return false;
-    }
-    return true;
-}
-
 void Move() {
     float& x = g.vantroxMk3X;
     const float W = g.fieldWidth;
@@ -42,13 +29,13 @@ void Move() {
         case 1:
             if (g.playerX > W * 3 / 4)
                 g.vantroxMk3State = 2;
-            else if (MoveToward(x, W * 3 / 4, v))
+            else if (MoveTowardHome(x, W * 3 / 4, v))
                 CloseOpenHatch();
             break;
         case 2:
             if (g.playerX < W / 4)
                 g.vantroxMk3State = 1;
-            else if (MoveToward(x, W / 4, v))
+            else if (MoveTowardHome(x, W / 4, v))
                 CloseOpenHatch();
             break;
         default:

@@ -12,8 +12,8 @@ void SetUpMedleyBoss(int32_t* coreHp, int cores, bool doubled, float& x, float& 
 // A parked bolt: twice the display's size, in twips.
 float ParkX();
 float ParkY();
-// Steps of 120 twips toward home; true once within one step of it.
-bool MoveTowardHome(float& x, float home);
+// Steps toward home (120 twips unless slowed); true once within 120 of it.
+bool MoveTowardHome(float& x, float home, float step = 120);
 // The boss has reached its place or died: an open hatch closes.
 void CloseOpenHatch();
 // The opening counter, one step on frames with an even clock.
