@@ -170,6 +170,17 @@ void MedleyBossScene() {
     Frames(300);
 }
 
+// VANTROX MEDLAY: the third boss in its attack cycle, jaws opening and its
+// laser charging and sweeping between them.
+void MedleyThirdBossScene() {
+    g.playMode = 7;
+    g.gameActive = kTrue;
+    ResetRound();
+    g.medleyStage = 4;
+    g.playerX = 3000;
+    Frames(400);
+}
+
 struct Scene {
     const char* name;
     void (*setUp)();
@@ -188,6 +199,7 @@ const Scene kScenes[] = {
     {"miredox_bombs", MiredoxBombsScene},
     {"brummok_open", BrummokScene},
     {"medley_second_boss", MedleyBossScene},
+    {"medley_third_boss", MedleyThirdBossScene},
 };
 
 constexpr int kTimedFrames = 400;  // the round lasts 4000 frames; stay well inside it

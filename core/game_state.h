@@ -314,6 +314,11 @@ struct GameState {
     Table1<int16_t, 2> vantroxMk2ArmStep, vantroxMk2SegmentFrame, vantroxMk2MiddleFrame;  // (side)
     Table1<float, 2> vantroxMk2ArmSegmentDx, vantroxMk2ArmSegmentDy, vantroxMk2ArmMiddleDx, vantroxMk2ArmMiddleDy,
         vantroxMk2ArmClawDx, vantroxMk2ArmClawDy;
+    int16_t vantroxMk3State;       // 1 home at 3/4, 2 at 1/4
+    int16_t vantroxMk3AttackStep;  // 1, 2 cruise; 3..13 opening; 25..100 open; 24..14 closing
+    Flag vantroxMk3AltPattern;
+    float vantroxMk3ArmDy, vantroxMk3JawDy;  // arms' and jaws' offsets from the centre line
+    int16_t vantroxMk2LaserCharge, vantroxMk3LaserCharge, vantroxMk4LaserCharge;  // slot 11 charge counters
 
     // --- music ---
     int16_t musicLoadStep;

@@ -52,7 +52,13 @@ const char* const kSheetNames[kSheetCount] = {"image1", "imgbr",     "imgav",  "
                                               "imgvm2fl",
                                               "imgvm2s",
                                               "imgvm2a",
-                                              "imgvm2c"};
+                                              "imgvm2c",
+                                              "imgvm3",
+                                              "imgvm3cr",
+                                              "imgvm3a",
+                                              "imgvm3cn",
+                                              "imgvm3n",
+                                              "imgvm3f"};
 
 std::vector<plat::Surface> sheets[kSheetCount];
 const plat::Surface kEmpty;

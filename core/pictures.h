@@ -69,6 +69,12 @@ enum Sheet : int {
     kImgvm2s,    // second medley boss arm segment: frame f at 2f, mask next
     kImgvm2a,    // second medley boss arm middle piece: frame f at 2f, mask next
     kImgvm2c,    // second medley boss claw: 0 picture, 1 mask
+    kImgvm3,     // third medley boss body: 0 picture, 1 mask
+    kImgvm3cr,   // third medley boss cores: 0 the mask, 1..5 opening
+    kImgvm3a,    // third medley boss arm: 0 picture, 1 mask
+    kImgvm3cn,   // third medley boss side piece: frame f at 2f, mask next
+    kImgvm3n,    // third medley boss nose: 0 picture, 1 mask
+    kImgvm3f,    // third medley boss jaw: 0 picture, 1 mask
     kSheetCount
 };
 

@@ -14,13 +14,13 @@ namespace {
 constexpr int32_t kRed = 255, kGreen = 65280;
 }
 
-bool MoveTowardHome(float& x, float home) {
+bool MoveTowardHome(float& x, float home, float step) {
     if (x - 120 > home) {
-        x -= 120;
+        x -= step;
         return false;
     }
     if (home >= x + 120) {
-        x += 120;
+        x += step;
         return false;
     }
     return true;

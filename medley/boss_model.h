@@ -12,8 +12,8 @@ void SetUpMedleyBoss(int32_t* coreHp, int cores, bool doubled, float& x, float& 
 // A parked bolt: twice the display's size, in twips.
 float ParkX();
 float ParkY();
-// Steps of 120 twips toward home; true once within one step of it.
-bool MoveTowardHome(float& x, float home);
+// Steps toward home (120 twips unless slowed); true once within 120 of it.
+bool MoveTowardHome(float& x, float home, float step = 120);
 // The boss has reached its place or died: an open hatch closes.
 void CloseOpenHatch();
 // The opening counter, one step on frames with an even clock.
@@ -43,3 +43,23 @@ struct BossBox {
 // damage x its multiplier, anything else sparking.
 Flag TestBossBoxes(const BossBox* boxes, int count, float px, float py, int16_t damage, int32_t* coreHp,
                    int16_t fullOpening, const int* multiplierOfCore);
+
+// One boss's charged laser on slot 11 for this frame, as its routine sees it.
+// The routine handles the idle trigger itself (state 5, charge 12, length 0,
+// the front at the charge point) and calls RunBossLaser for every other state.
+struct BossLaser {
+    float d;                 // +1 flies right, -1 left
+    float muzzleX;           // the rear while extending
+    float axis0, axis1;      // the two beams' centre lines (equal for one beam)
+    float extensionLimit;    // extending ends once the length is above it
+    bool deadWhileCharging;  // the charge freezes, drawing nothing
+    bool deadWhileExtending; // the beam detaches and flies on
+    int16_t* charge;         // the boss's charge counter
+    float glowX0, glowQ;     // the charge glow's start and spread divisor
+    bool glowCrossed;        // outer glow pass ends on the far side of the axis
+    float playerHalfHeight;  // the player box's half-height
+    float debugHalfHeight;   // the debug boxes' half-height
+    float flareReach;        // the muzzle flare's forward reach
+    double widthNum, widthDen;  // pen widths: round(num x width / den)
+};
+void RunBossLaser(const BossLaser& laser);

@@ -100,8 +100,12 @@ void DispatchMedleyBoss() {
             UpdateVantroxMk2Volleys(g.vantroxMk2X, g.vantroxMk2Y, kFalse, kTrue, kTrue);
             DrawVantroxMk2();
             break;
+        case 5:
+            UpdateVantroxMk3Laser(11, g.vantroxMk3X, g.vantroxMk3Y, g.vantroxMk3JawDy, kTrue);
+            DrawVantroxMk3();
+            break;
         default:
-            // The third and fourth bosses' weapons and drawing come with those bosses.
+            // The fourth boss's weapons and drawing come with that boss.
             break;
     }
 }

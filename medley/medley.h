@@ -19,6 +19,7 @@ void UpdateVantroxMk1();  // moves and draws the first boss
 void UpdateVantroxMk2();
 void DrawVantroxMk2();
 void UpdateVantroxMk3();
+void DrawVantroxMk3();
 void UpdateVantroxMk4();
 // A point inside the boss: -1. Damage 0 only probes; above 0 the first box
 // that holds the point decides (a core takes it, armour sparks).
@@ -31,6 +32,10 @@ Flag HitTestVantroxMk4(float x, float y, int16_t damage);
 void UpdateVantroxMk1Volleys(float x, float y, Flag facing, Flag unused1, Flag unused2);
 void UpdateVantroxMk2Volleys(float x, float y, Flag facing, Flag unused1, Flag unused2);
 void UpdateVantroxMk2Laser(int16_t slot, float x, float y, float spread, Flag unused);
+void UpdateVantroxMk3Laser(int16_t slot, float x, float y, float unused1, Flag unused2);
+// The player's blocking part (NEX shield, MIREDOX cover, HEXAVOND spokes)
+// at (x, y) while the player lives; the cover leaves its point in blocked.
+bool MedleyPlayerBlockerStops(float x, float y);
 // The stop chain of a medley bolt at (x, y): scenery, the player's blocking
 // part, the crabs, then the player's body in the box of half-sizes
 // (boxX, boxY). True when something stopped it.

@@ -114,7 +114,9 @@ void RunStraightVolley(const BoltRows& t, float facing, const float& speed, cons
     }
 }
 
-bool PlayerBlockerStops(float x, float y) {
+}  // namespace
+
+bool MedleyPlayerBlockerStops(float x, float y) {
     if (g.playerDeathTimer != -1) return false;
     switch (g.playerKind) {
         case 1: return HitTestNexShield(x, y, kTrue) != 0;
@@ -123,8 +125,6 @@ bool PlayerBlockerStops(float x, float y) {
         default: return false;
     }
 }
-
-}  // namespace
 
 bool MedleyBoltStopped(float x, float y, float boxX, float boxY) {
     if (HitTestProminences(x, y, kFalse)) {
@@ -139,7 +139,7 @@ bool MedleyBoltStopped(float x, float y, float boxX, float boxY) {
         DrawRicochetSpark(g.blockedX, g.blockedY);
         return true;
     }
-    if (PlayerBlockerStops(x, y)) {
+    if (MedleyPlayerBlockerStops(x, y)) {
         DrawRicochetSpark(g.blockedX, g.blockedY);
         return true;
     }
