@@ -314,6 +314,12 @@ struct GameState {
     Table1<int16_t, 2> vantroxMk2ArmStep, vantroxMk2SegmentFrame, vantroxMk2MiddleFrame;  // (side)
     Table1<float, 2> vantroxMk2ArmSegmentDx, vantroxMk2ArmSegmentDy, vantroxMk2ArmMiddleDx, vantroxMk2ArmMiddleDy,
         vantroxMk2ArmClawDx, vantroxMk2ArmClawDy;
+    Table1<float, 2> vantroxMk4CannonReach;  // (arm) x of each arm cannon from its side section
+    int16_t vantroxMk4Phase, vantroxMk4SpreadPhase, vantroxMk4CannonState, vantroxMk4Mirrored, vantroxMk4Tick;
+    float vantroxMk4HomeX, vantroxMk4LaserPattern;
+    Flag vantroxMk4LaserArmed;
+    int16_t vantroxMk4PulseTimer;
+    float vantroxMk4WavePhase, vantroxMk4WaveTick;
 
     // --- music ---
     int16_t musicLoadStep;

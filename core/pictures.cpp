@@ -52,7 +52,11 @@ const char* const kSheetNames[kSheetCount] = {"image1", "imgbr",     "imgav",  "
                                               "imgvm2fl",
                                               "imgvm2s",
                                               "imgvm2a",
-                                              "imgvm2c"};
+                                              "imgvm2c",
+                                              "imgvm4",
+                                              "imgvm4s",
+                                              "imgvm4c",
+                                              "imgvm4p"};
 
 std::vector<plat::Surface> sheets[kSheetCount];
 const plat::Surface kEmpty;

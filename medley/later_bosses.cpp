@@ -4,10 +4,7 @@
 #include "medley/medley.h"
 
 void InitVantroxMk3() {}
-void InitVantroxMk4() {}
 void UpdateVantroxMk3() {}
-void UpdateVantroxMk4() {}
 Flag HitTestVantroxMk3(float, float, int16_t) { return kFalse; }
-Flag HitTestVantroxMk4(float, float, int16_t) { return kFalse; }
 // The second boss's charged laser on laser slot 11.
 void UpdateVantroxMk2Laser(int16_t, float, float, float, Flag) {}

@@ -100,8 +100,13 @@ void DispatchMedleyBoss() {
             UpdateVantroxMk2Volleys(g.vantroxMk2X, g.vantroxMk2Y, kFalse, kTrue, kTrue);
             DrawVantroxMk2();
             break;
+        case 7:
+            UpdateVantroxMk4Laser(11, g.vantroxMk4X, g.vantroxMk4Y, 0, kTrue);
+            UpdateVantroxMk4ArmBeams(g.vantroxMk4X, g.vantroxMk4Y, kFalse, kTrue, kTrue);
+            DrawVantroxMk4();
+            break;
         default:
-            // The third and fourth bosses' weapons and drawing come with those bosses.
+            // The third boss's weapons and drawing come with that boss.
             break;
     }
 }
