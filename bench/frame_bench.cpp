@@ -170,6 +170,16 @@ void MedleyBossScene() {
     Frames(300);
 }
 
+// VANTROX MEDLAY: the fourth boss with both arm cannons far out, its beams
+// swinging and their pulses running.
+void FourthMedleyBossScene() {
+    g.playMode = 7;
+    g.gameActive = kTrue;
+    ResetRound();
+    g.medleyStage = 6;
+    Frames(560);
+}
+
 struct Scene {
     const char* name;
     void (*setUp)();
@@ -188,6 +198,7 @@ const Scene kScenes[] = {
     {"miredox_bombs", MiredoxBombsScene},
     {"brummok_open", BrummokScene},
     {"medley_second_boss", MedleyBossScene},
+    {"medley_fourth_boss", FourthMedleyBossScene},
 };
 
 constexpr int kTimedFrames = 400;  // the round lasts 4000 frames; stay well inside it
