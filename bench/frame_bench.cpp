@@ -181,6 +181,16 @@ void MedleyThirdBossScene() {
     Frames(400);
 }
 
+// VANTROX MEDLAY: the fourth boss with both arm cannons far out, its beams
+// swinging and their pulses running.
+void FourthMedleyBossScene() {
+    g.playMode = 7;
+    g.gameActive = kTrue;
+    ResetRound();
+    g.medleyStage = 6;
+    Frames(560);
+}
+
 struct Scene {
     const char* name;
     void (*setUp)();
@@ -200,6 +210,7 @@ const Scene kScenes[] = {
     {"brummok_open", BrummokScene},
     {"medley_second_boss", MedleyBossScene},
     {"medley_third_boss", MedleyThirdBossScene},
+    {"medley_fourth_boss", FourthMedleyBossScene},
 };
 
 constexpr int kTimedFrames = 400;  // the round lasts 4000 frames; stay well inside it

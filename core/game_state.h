@@ -319,6 +319,12 @@ struct GameState {
     Flag vantroxMk3AltPattern;
     float vantroxMk3ArmDy, vantroxMk3JawDy;  // arms' and jaws' offsets from the centre line
     int16_t vantroxMk2LaserCharge, vantroxMk3LaserCharge, vantroxMk4LaserCharge;  // slot 11 charge counters
+    Table1<float, 2> vantroxMk4CannonReach;  // (arm) x of each arm cannon from its side section
+    int16_t vantroxMk4Phase, vantroxMk4SpreadPhase, vantroxMk4CannonState, vantroxMk4Mirrored, vantroxMk4Tick;
+    float vantroxMk4HomeX, vantroxMk4LaserPattern;
+    Flag vantroxMk4LaserArmed;
+    int16_t vantroxMk4PulseTimer;
+    float vantroxMk4WavePhase, vantroxMk4WaveTick;
 
     // --- music ---
     int16_t musicLoadStep;

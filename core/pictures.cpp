@@ -58,7 +58,11 @@ const char* const kSheetNames[kSheetCount] = {"image1", "imgbr",     "imgav",  "
                                               "imgvm3a",
                                               "imgvm3cn",
                                               "imgvm3n",
-                                              "imgvm3f"};
+                                              "imgvm3f",
+                                              "imgvm4",
+                                              "imgvm4s",
+                                              "imgvm4c",
+                                              "imgvm4p"};
 
 std::vector<plat::Surface> sheets[kSheetCount];
 const plat::Surface kEmpty;

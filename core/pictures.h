@@ -75,6 +75,10 @@ enum Sheet : int {
     kImgvm3cn,   // third medley boss side piece: frame f at 2f, mask next
     kImgvm3n,    // third medley boss nose: 0 picture, 1 mask
     kImgvm3f,    // third medley boss jaw: 0 picture, 1 mask
+    kImgvm4,     // fourth medley boss hull: 0 picture, 1 mask
+    kImgvm4s,    // fourth medley boss side sections: 0 upper, 2 lower; masks next
+    kImgvm4c,    // fourth medley boss arm cannons: 0 arm 0, 2 arm 1; masks next
+    kImgvm4p,    // fourth medley boss wall plate: 0 picture, 1 mask
     kSheetCount
 };
 

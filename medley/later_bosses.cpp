@@ -1,8 +1,6 @@
-// The third and fourth medley bosses and the bosses' charged lasers: not in
-// the game yet. Their stages wait here with nothing to fight.
+// The fourth boss's charged laser on laser slot 11: not in the game yet, so
+// the fourth boss fights with its cannons and arm beams alone.
 #include "core/game_state.h"
 #include "medley/medley.h"
 
-void InitVantroxMk4() {}
-void UpdateVantroxMk4() {}
-Flag HitTestVantroxMk4(float, float, int16_t) { return kFalse; }
+void UpdateVantroxMk4Laser(int16_t, float, float, float, Flag) {}

@@ -104,8 +104,12 @@ void DispatchMedleyBoss() {
             UpdateVantroxMk3Laser(11, g.vantroxMk3X, g.vantroxMk3Y, g.vantroxMk3JawDy, kTrue);
             DrawVantroxMk3();
             break;
+        case 7:
+            UpdateVantroxMk4Laser(11, g.vantroxMk4X, g.vantroxMk4Y, 0, kTrue);
+            UpdateVantroxMk4ArmBeams(g.vantroxMk4X, g.vantroxMk4Y, kFalse, kTrue, kTrue);
+            DrawVantroxMk4();
+            break;
         default:
-            // The fourth boss's weapons and drawing come with that boss.
             break;
     }
 }

@@ -21,6 +21,7 @@ void DrawVantroxMk2();
 void UpdateVantroxMk3();
 void DrawVantroxMk3();
 void UpdateVantroxMk4();
+void DrawVantroxMk4();
 // A point inside the boss: -1. Damage 0 only probes; above 0 the first box
 // that holds the point decides (a core takes it, armour sparks).
 Flag HitTestVantroxMk1(float x, float y, int16_t damage);
@@ -36,6 +37,12 @@ void UpdateVantroxMk3Laser(int16_t slot, float x, float y, float unused1, Flag u
 // The player's blocking part (NEX shield, MIREDOX cover, HEXAVOND spokes)
 // at (x, y) while the player lives; the cover leaves its point in blocked.
 bool MedleyPlayerBlockerStops(float x, float y);
+void UpdateVantroxMk4Laser(int16_t slot, float x, float y, float unused, Flag unusedFlag);
+// The fourth boss's arm beams: chains from the side sections to the cannons,
+// their pulses and dropped bolts. Only y is read; x is the boss's own.
+void UpdateVantroxMk4ArmBeams(float x, float y, Flag facing, Flag unused1, Flag unused2);
+// Parks every beam point, pulse and bolt; a recall also restarts the wave's pace.
+void ResetVantroxMk4ArmBeams(bool recall);
 // The stop chain of a medley bolt at (x, y): scenery, the player's blocking
 // part, the crabs, then the player's body in the box of half-sizes
 // (boxX, boxY). True when something stopped it.

@@ -1,0 +1,277 @@
+// The fourth medley boss: its entry and cycles, its hit boxes, the narrow
+// field, its arm beams and pulses, and its death ending the medley.
+#include <algorithm>
+#include <vector>
+
+#include "harness.h"
+#include "audio/sound_effects.h"
+#include "core/draw.h"
+#include "medley/medley.h"
+#include "platform/host.h"
+#include "platform/window.h"
+
+namespace {
+
+class Boss4Test : public GameHarness {
+protected:
+    void SetUp() override {
+        GameHarness::SetUp();
+        g.playMode = 7;
+        g.gameActive = kTrue;
+        ResetRound();
+        g.medleyStage = 7;
+        g.experience = 40;
+        g.hatchState = 3;
+        soundEnabled = kTrue;
+        InitVantroxMk4();
+    }
+    // Steps the boss as the frame does, with the player parked at (px, py).
+    void Step(int n, float px, float py) {
+        for (int i = 0; i < n; i++) {
+            g.playerX = px;
+            g.playerY = py;
+            g.gameClock++;
+            UpdateVantroxMk4();
+            DrawVantroxMk4();
+            if (g.hatchState == 4) g.hatchState = -1;  // the hatch leaves at once
+        }
+    }
+    bool Heard(int32_t snd) const {
+        const auto& log = plat::SoundPlayLog();
+        return std::find(log.begin(), log.end(), snd) != log.end();
+    }
+};
+
+TEST_F(Boss4Test, SetUpSpreadsTheSectionsAndTheEntryClosesThemThenArmsTheLaser) {
+    ASSERT_FLOAT_EQ(g.fieldHeight, 8610);
+    EXPECT_FLOAT_EQ(g.vantroxMk4SideDy, -5900);  // 25 steps apart
+    EXPECT_FLOAT_EQ(g.vantroxMk4SideDx, -2160);
+    EXPECT_EQ(g.medleyBossMaxHp, 160);  // 16 x (40 / 10 + 1) x 2
+    for (int c = 0; c < 4; c++) EXPECT_EQ(g.vantroxMk4Hp(c), 160);
+    EXPECT_FLOAT_EQ(g.vantroxMk4X, g.fieldWidth + 1920);
+    EXPECT_FLOAT_EQ(g.vantroxMk4CannonReach(0), -2960);
+
+    const float W = g.fieldWidth;
+    int frames = 0;
+    while (g.vantroxMk4Phase != 2 && frames < 600) {
+        Step(1, W / 2, g.vantroxMk4Y);
+        frames++;
+        if (g.vantroxMk4Phase == 0) {
+            EXPECT_LE(g.medleyBossOpening, 30);
+        }
+    }
+    ASSERT_EQ(g.vantroxMk4Phase, 2) << frames;
+    EXPECT_FLOAT_EQ(g.vantroxMk4SideDx, 840);
+    EXPECT_FLOAT_EQ(g.vantroxMk4SideDy, -1400);
+    EXPECT_FLOAT_EQ(g.vantroxMk4HomeX, W / 4 * 3);
+    EXPECT_GT(g.vantroxMk4X, W * 3 / 4 - 120);
+    EXPECT_LE(g.vantroxMk4X, W * 3 / 4);
+    EXPECT_EQ(g.vantroxMk4LaserArmed, kTrue);
+    EXPECT_EQ(g.medleyBossOpening, 35);
+    EXPECT_TRUE(Heard(sndOgrumStep));  // the sections land
+
+    // The plain cycle: arm 0 flies out first, then arm 1, then they hold and come back.
+    Step(1, W / 2, g.vantroxMk4Y);
+    EXPECT_EQ(g.vantroxMk4CannonState, 3);
+    Step(1, W / 2, g.vantroxMk4Y);
+    EXPECT_FLOAT_EQ(g.vantroxMk4CannonReach(0), -3360);
+    EXPECT_FLOAT_EQ(g.vantroxMk4CannonReach(1), -2960);
+    EXPECT_TRUE(Heard(sndLaser));
+    frames = 0;
+    while (g.vantroxMk4Mirrored == 0 && frames < 1000) {
+        Step(1, W / 2, g.vantroxMk4Y);
+        frames++;
+    }
+    ASSERT_EQ(g.vantroxMk4Mirrored, 1) << frames;
+    EXPECT_EQ(g.vantroxMk4Phase, 3);
+    EXPECT_FLOAT_EQ(g.vantroxMk4CannonReach(1), -2960);
+    // The mirrored cycle: the sections spread, both arms fly as one.
+    frames = 0;
+    while (g.vantroxMk4CannonState != 3 && frames < 200) {
+        Step(1, W / 2, g.vantroxMk4Y);
+        frames++;
+    }
+    EXPECT_EQ(g.vantroxMk4Phase, 9);
+    EXPECT_LT(g.vantroxMk4SideDy, -1400);
+    Step(3, W / 2, g.vantroxMk4Y);
+    EXPECT_FLOAT_EQ(g.vantroxMk4CannonReach(1), g.vantroxMk4CannonReach(0));
+    EXPECT_LT(g.vantroxMk4CannonReach(0), -2960);
+}
+
+TEST_F(Boss4Test, APlayerBehindItSendsItToTheLeftQuarterAndRecallsTheCannons) {
+    const float W = g.fieldWidth;
+    int frames = 0;
+    while (!(g.vantroxMk4CannonState == 3 && g.vantroxMk4CannonReach(1) < -2960) && frames < 600) {
+        Step(1, W / 2, g.vantroxMk4Y);
+        frames++;
+    }
+    ASSERT_EQ(g.vantroxMk4CannonState, 3);
+    Step(1, W - 300, g.vantroxMk4Y);
+    EXPECT_EQ(g.vantroxMk4CannonState, 4);
+    EXPECT_FLOAT_EQ(g.vantroxMk4HomeX, W / 4);
+    // It slides left while the cannons come home.
+    const float start = g.vantroxMk4X;
+    float least = start;
+    frames = 0;
+    while (g.vantroxMk4CannonState == 4 && frames < 300) {
+        Step(1, W - 300, g.vantroxMk4Y);
+        least = std::min(least, g.vantroxMk4X);
+        frames++;
+    }
+    EXPECT_LT(least, start);
+    EXPECT_EQ(g.vantroxMk4CannonState, 0);
+    EXPECT_FLOAT_EQ(g.vantroxMk4CannonReach(0), -2960);
+    EXPECT_FLOAT_EQ(g.vantroxMk4CannonReach(1), -2960);
+}
+
+TEST_F(Boss4Test, HitBoxesSparkBeforeFullOpeningThenTakeTwiceTheDamage) {
+    g.vantroxMk4X = 9000;
+    g.vantroxMk4Y = 4000;
+    g.vantroxMk4SideDx = 840;
+    g.vantroxMk4SideDy = -1400;
+    // Upper main core, where no hull box covers it: y - 450 .. y - 255.
+    const float cx = 9000 - 300, cy = 4000 - 350;
+    EXPECT_TRUE(HitTestVantroxMk4(cx, cy, 0));
+    g.medleyBossOpening = 30;
+    EXPECT_TRUE(HitTestVantroxMk4(cx, cy, 5));
+    EXPECT_EQ(g.vantroxMk4Hp(0), 160);
+    g.medleyBossOpening = 35;
+    EXPECT_TRUE(HitTestVantroxMk4(cx, cy, 5));
+    EXPECT_EQ(g.vantroxMk4Hp(0), 150);
+    // The lower one mirrors it; the side cores sit in their sections.
+    EXPECT_TRUE(HitTestVantroxMk4(cx, 4000 + 350, 5));
+    EXPECT_EQ(g.vantroxMk4Hp(1), 150);
+    EXPECT_TRUE(HitTestVantroxMk4(9000 + 840 - 1000, 4000 - 1400 - 100, 5));
+    EXPECT_EQ(g.vantroxMk4Hp(2), 150);
+    EXPECT_TRUE(HitTestVantroxMk4(9000 + 840 - 1000, 4000 + 1400 + 100, 5));
+    EXPECT_EQ(g.vantroxMk4Hp(3), 150);
+    // The hull only sparks; open space misses; beyond the right edge nothing counts.
+    EXPECT_TRUE(HitTestVantroxMk4(9000 + 500, 4000 - 100, 5));
+    EXPECT_FALSE(HitTestVantroxMk4(9000 - 2500, 4000, 5));
+    EXPECT_FALSE(HitTestVantroxMk4(9000 - 2101, 4000 - 500, 0));  // left edge excluded
+    EXPECT_TRUE(HitTestVantroxMk4(9000 - 2099, 4000 - 500, 0));
+    g.vantroxMk4X = g.fieldWidth + 1;
+    EXPECT_FALSE(HitTestVantroxMk4(g.vantroxMk4X + 500, 4000 - 100, 0));
+    for (int c = 0; c < 4; c++) EXPECT_EQ(g.vantroxMk4Hp(c), 150);
+}
+
+TEST_F(Boss4Test, OnTheArcadeFieldTheMirroredWalkStaysWhereItCanBeHit) {
+    g.fieldWidth = 7680;  // the ARCADE screen mode
+    InitVantroxMk4();
+    const float W = g.fieldWidth;
+    int frames = 0;
+    float furthest = 0;
+    bool sawWalk = false;
+    while (frames < 2500) {
+        Step(1, W / 2, g.vantroxMk4Y);
+        frames++;
+        if (g.vantroxMk4Mirrored == 1 && g.vantroxMk4Phase == 9) {
+            sawWalk = true;
+            furthest = std::max(furthest, g.vantroxMk4X);
+            EXPECT_LE(g.vantroxMk4X, W) << frames;
+            EXPECT_TRUE(HitTestVantroxMk4(g.vantroxMk4X - 300, g.vantroxMk4Y - 350, 0)) << frames;
+        }
+    }
+    EXPECT_TRUE(sawWalk);
+    EXPECT_GT(furthest, W / 4 * 3 + 1000);  // it still walks right behind its cannons
+}
+
+TEST_F(Boss4Test, BeamsShowOnlyOnceACannonLeavesItsDockAndPulsesKillOnlyInThePlainCycle) {
+    g.vantroxMk4X = 9000;
+    g.vantroxMk4Y = 4000;
+    g.vantroxMk4SideDx = 840;
+    g.vantroxMk4SideDy = -1400;
+    g.playerDeathTimer = -1;
+    g.respawnTimer = 0;
+    g.playerX = 1000;
+    g.playerY = 500;
+    UpdateVantroxMk4ArmBeams(9000, 4000, kFalse, kTrue, kTrue);
+    EXPECT_FLOAT_EQ(g.vantroxMk4BeamX(0, 0), 2.0f * plat::ScreenWidth());  // docked: untouched
+    g.vantroxMk4CannonReach(0) = -3360;
+    UpdateVantroxMk4ArmBeams(9000, 4000, kFalse, kTrue, kTrue);
+    EXPECT_FLOAT_EQ(g.vantroxMk4BeamX(0, 0), 9000 + 840 - 2100);
+    EXPECT_FLOAT_EQ(g.vantroxMk4BeamX(0, 1) - g.vantroxMk4BeamX(0, 0), -9);
+    EXPECT_FLOAT_EQ(g.vantroxMk4BeamX(1, 0), 2.0f * plat::ScreenWidth());
+
+    // Both cannons far off the left edge: a full pulse on arm 0 at the player.
+    g.vantroxMk4CannonReach(0) = g.vantroxMk4CannonReach(1) = -16000;
+    g.vantroxMk4CannonState = 3;
+    UpdateVantroxMk4ArmBeams(9000, 4000, kFalse, kTrue, kTrue);
+    const int k = 20;
+    g.vantroxMk4PulsePos(0, 0) = k;
+    g.vantroxMk4PulseSize(0, 0) = 14;
+    for (int mirrored : {1, 0}) {
+        g.vantroxMk4Mirrored = static_cast<int16_t>(mirrored);
+        g.playerDeathTimer = -1;
+        g.playerX = g.vantroxMk4BeamX(0, k) + 600;  // clear of the chain's own boxes
+        g.playerY = g.vantroxMk4BeamY(0, k) + 600;
+        g.vantroxMk4Tick = 1;  // odd: the plain pulse holds still
+        g.vantroxMk4PulseSize(0, 0) = 14;
+        g.vantroxMk4PulsePos(0, 0) = k;
+        g.vantroxMk4PulsePos(1, 0) = 40;
+        UpdateVantroxMk4ArmBeams(9000, 4000, kFalse, kTrue, kTrue);
+        EXPECT_EQ(g.playerDeathTimer, mirrored ? -1 : 0) << mirrored;
+    }
+    // With every core below 0 nothing moves.
+    for (int c = 0; c < 4; c++) g.vantroxMk4Hp(c) = -1;
+    const float before = g.vantroxMk4BeamX(0, 5);
+    g.vantroxMk4CannonReach(0) = -5000;
+    UpdateVantroxMk4ArmBeams(9000, 4000, kFalse, kTrue, kTrue);
+    EXPECT_FLOAT_EQ(g.vantroxMk4BeamX(0, 5), before);
+}
+
+TEST_F(Boss4Test, APulseDotShowsAtTheSmallestPenWidthWithRoundEnds) {
+    plat::Surface& back = plat::BackBuffer();
+    // The dots are lines of length zero: every pen width must leave a mark.
+    for (int16_t w : {0, 1, 3, 6}) {
+        back.Clear(0);
+        g.drawWidth = w;
+        LineTw(3000, 3000, 3000, 3000, 0xFFFFFF);
+        EXPECT_NE(back.Get(200, 200), 0u) << w;
+    }
+    back.Clear(0);
+    g.drawWidth = 9;
+    LineTw(3000, 3000, 3000, 3000, 0xFFFFFF);
+    EXPECT_NE(back.Get(200, 200), 0u);
+    EXPECT_EQ(back.Get(196, 196), 0u);  // a round end, not a square
+    EXPECT_NE(back.Get(196, 200), 0u);
+
+    // The smallest pulse the beams make (size 0.5 after shrinking) still draws.
+    g.vantroxMk4X = 9000;
+    g.vantroxMk4Y = 4000;
+    g.vantroxMk4SideDx = 840;
+    g.vantroxMk4SideDy = -1400;
+    g.vantroxMk4CannonReach(0) = -3360;  // out, still on screen: shrinking sizes
+    g.vantroxMk4CannonReach(1) = -2960;
+    UpdateVantroxMk4ArmBeams(9000, 4000, kFalse, kTrue, kTrue);
+    g.vantroxMk4PulsePos(0, 3) = 0;
+    g.vantroxMk4PulseSize(0, 3) = 1.5f;
+    back.Clear(0);
+    UpdateVantroxMk4ArmBeams(9000, 4000, kFalse, kTrue, kTrue);
+    EXPECT_FLOAT_EQ(g.vantroxMk4PulseSize(0, 3), 0.5f);  // shrunk in the first pass, then held
+    const int px = static_cast<int>(g.vantroxMk4BeamX(0, 0) / 15), py = static_cast<int>(g.vantroxMk4BeamY(0, 0) / 15);
+    EXPECT_EQ(back.Get(px, py), 0xFFFFFFu);
+}
+
+TEST_F(Boss4Test, ItsDeathEndsTheMedleyWithTheResultAndTheNewCharacter) {
+    ASSERT_EQ(g.lumidraxUnlocked, 0);
+    g.progressCount = 29;  // the four entries are behind it
+    g.hatchState = -1;
+    g.vantroxMk4X = 9000;
+    for (int c = 0; c < 4; c++) g.vantroxMk4Hp(c) = 0;
+    int frames = 0;
+    while (g.medleyStage == 7 && frames < 200) {
+        Frames(1);
+        frames++;
+    }
+    ASSERT_EQ(g.medleyStage, 8) << frames;
+    EXPECT_LT(g.vantroxMk4Hp(0), -14);
+    EXPECT_TRUE(Heard(sndBossCrash));
+    Frames(1);  // stage 8 ends the round, as the main loop sees it
+    ASSERT_EQ(g.roundOver, kTrue);
+    ShowResultScreen();
+    EXPECT_EQ(g.lumidraxUnlocked, 1);
+    EXPECT_EQ(g.progressCount, 30);
+}
+
+}  // namespace
