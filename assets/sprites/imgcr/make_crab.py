@@ -17,9 +17,12 @@ The joints of every segment sit where the game's joint table places them:
 joint A at (jointAX, jointAY), joint B at (5, jointBY), in picture pixels.
 """
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SPRITES = os.path.dirname(HERE)
+sys.path.insert(0, os.path.join(SPRITES, 'imgnx'))
+from make_bodies import write  # noqa: E402  (the shared SVG writer)
 
 SET0_AX = [61, 52, 44, 36, 28, 20, 12, 7]
 SET1_AX = [66, 58, 51, 43, 34, 22, 14, 6]
@@ -74,15 +77,6 @@ def circle(cx, cy, r, fill, stroke=None, sw=0.6):
 def line(x1, y1, x2, y2, color, sw=0.6, cap='round'):
     return ('<line x1="%.2f" y1="%.2f" x2="%.2f" y2="%.2f" stroke="%s" stroke-width="%.2f" '
             'stroke-linecap="%s"/>') % (x1, y1, x2, y2, color, sw, cap)
-
-
-def write(sheet, name, w, h, defs, body):
-    folder = os.path.join(SPRITES, sheet)
-    os.makedirs(folder, exist_ok=True)
-    text = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-            '<defs>\n%s\n</defs>\n%s\n</svg>\n') % (w, h, w, h, '\n'.join(defs), '\n'.join(body))
-    with open(os.path.join(folder, name), 'w') as f:
-        f.write(text)
 
 
 def manifest(sheet, comment, lines):
