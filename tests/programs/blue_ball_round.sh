@@ -40,11 +40,5 @@ done
 [ "$seen_ball" = 1 ] || fail "no blue ball was seen during the round"
 [ "$ended" = 1 ] || fail "the round did not end within a minute"
 
-xdotool key --window "$win" Escape
-wait_exit "$pid" 20
-[ "$status" = 0 ] || { cat "$WORK/Zephrane.log"; fail "Escape ended the program with '$status'"; }
-[ -f "$ini" ] || fail "no settings file was written"
-grep -qi '^SECRET=' "$ini" && fail "the round ended as a time over without a miss: $(cat "$ini")"
-grep -qi '^HI' "$ini" && fail "the round was cleared: $(cat "$ini")"
-grep -qi '^PLAYMODE=3' "$ini" || fail "the round was not a BLUE BALL round: $(cat "$ini")"
+expect_game_over 3 "BLUE BALL"
 echo "blue_ball_round: ok"

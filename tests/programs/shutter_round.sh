@@ -36,11 +36,5 @@ done
 [ "$seen_blocks" = 1 ] || fail "no shutter block was seen during the round"
 [ "$ended" = 1 ] || fail "the round did not end within a minute"
 
-xdotool key --window "$win" Escape
-wait_exit "$pid" 20
-[ "$status" = 0 ] || { cat "$WORK/Zephrane.log"; fail "Escape ended the program with '$status'"; }
-[ -f "$ini" ] || fail "no settings file was written"
-grep -qi '^SECRET=' "$ini" && fail "the round ended as a time over without a miss: $(cat "$ini")"
-grep -qi '^HI' "$ini" && fail "the round was cleared: $(cat "$ini")"
-grep -qi '^PLAYMODE=2' "$ini" || fail "the round was not a SHUTTER round: $(cat "$ini")"
+expect_game_over 2 "SHUTTER"
 echo "shutter_round: ok"

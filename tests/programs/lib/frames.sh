@@ -55,3 +55,16 @@ RIGHT_LOW=240x214+560+360
 FORTRESS=100x480+700+60
 TOP_BEAM=660x40+0+20
 BAND=660x480+0+60
+
+# expect_game_over MODE NAME: Escape on the title ends the program cleanly, and
+# the settings file it leaves shows a round of that mode that was neither
+# cleared nor a time over without a miss. Uses $win, $pid, $ini and $WORK.
+expect_game_over() {
+  xdotool key --window "$win" Escape
+  wait_exit "$pid" 20
+  [ "$status" = 0 ] || { cat "$WORK/Zephrane.log"; fail "Escape ended the program with '$status'"; }
+  [ -f "$ini" ] || fail "no settings file was written"
+  grep -qi '^SECRET=' "$ini" && fail "the round ended as a time over without a miss: $(cat "$ini")"
+  grep -qi '^HI' "$ini" && fail "the round was cleared: $(cat "$ini")"
+  grep -qi "^PLAYMODE=$1" "$ini" || fail "the round was not a $2 round: $(cat "$ini")"
+}
