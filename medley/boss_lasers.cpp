@@ -131,6 +131,7 @@ bool StepLaser(const BossLaser& l) {
     const float d = l.d;
     if (state >= 5 && state <= 8) {
         if (l.deadWhileCharging) return false;
+        if (l.chargesAtPoint) Front() = l.chargeX;
         int16_t& c = *l.charge;
         c = static_cast<int16_t>(c - (state - 3));
         if (c < 1) {
@@ -218,6 +219,50 @@ BossLaser Mk3Laser(float x, float y) {
     return l;
 }
 
+int Mk4Pattern() { return VbMod(g.vantroxMk4LaserPattern, 3); }
+
+bool Mk4MainCoresGone() { return g.vantroxMk4Hp(0) < 1 && g.vantroxMk4Hp(1) < 1; }
+
+BossLaser Mk4Laser(float x, float y) {
+    static const float kMuzzle[3] = {2800, 2000, 1700};
+    static const float kAxis[3] = {520, 960, 0};
+    const int pattern = Mk4Pattern();
+    BossLaser l{};
+    l.d = -1;
+    l.muzzleX = x - kMuzzle[pattern];
+    l.axis0 = y + kAxis[pattern];
+    l.axis1 = y - kAxis[pattern];  // pattern 2: one beam, taken twice
+    l.extensionLimit = 16;
+    l.deadWhileCharging = Mk4MainCoresGone() && g.vantroxMk4Hp(2) < 1 && g.vantroxMk4Hp(3) < 1;
+    l.deadWhileExtending = Mk4MainCoresGone();
+    l.chargesAtPoint = true;
+    l.chargeX = x - (pattern == 0 ? 2100.0f : 1300.0f);
+    l.charge = &g.vantroxMk4LaserCharge;
+    l.glowX0 = l.chargeX;
+    l.glowQ = 6;
+    l.glowCrossed = true;
+    l.playerHalfHeight = l.debugHalfHeight = 120;
+    l.flareReach = 115;
+    l.widthNum = 1;
+    l.widthDen = 2;
+    return l;
+}
+
+// With its main cores gone the boss throws aimed shots from the laser's
+// charge points, one enemy slot a frame by its cannon hold's timer.
+void FireMk4AimedShots(float x, float y) {
+    if (g.vantroxMk4Hp(2) < 1 && g.vantroxMk4Hp(3) < 1) return;
+    if (g.vantroxMk4Mirrored != 1 || g.vantroxMk4Phase != 9 || g.playerX <= g.fieldWidth / 5 * 3) return;
+    const int32_t slot = (g.medleyBossTimer - 1) % 8;  // a timer of 0 matches no slot
+    if (slot < 0 || slot > 8) return;
+    const int16_t i = static_cast<int16_t>(slot);
+    const float sx = g.aimedShotX(0, i), sy = g.aimedShotY(0, i);
+    if (sx >= 0 && sx <= g.fieldWidth && sy >= 0 && sy <= g.fieldHeight) return;
+    static const float kOrigin[4][2] = {{-2100, -520}, {-1300, -960}, {-2100, 520}, {-1300, 960}};
+    UpdateAimedShots(i, kTrue, x + kOrigin[i % 4][0], y + kOrigin[i % 4][1]);
+    PlaySoundEffect(sndShot);
+}
+
 void StartCharge(int16_t& charge, float front) {
     State() = 5;
     charge = 12;
@@ -259,4 +304,24 @@ void UpdateVantroxMk3Laser(int16_t, float x, float y, float, Flag) {
         return;
     }
     RunBossLaser(Mk3Laser(x, y));
+}
+
+void UpdateVantroxMk4Laser(int16_t, float x, float y, float, Flag) {
+    if (State() == 0) {
+        if (Mk4MainCoresGone()) {
+            FireMk4AimedShots(x, y);
+            return;
+        }
+        const int16_t phase = g.vantroxMk4Phase;
+        const bool walking = x < g.fieldWidth / 4 * 3 && phase != 0;
+        const bool spreading = phase == g.vantroxMk4SpreadPhase && x > g.playerX;
+        if (g.medleyBossOpening == 35 && g.vantroxMk4LaserArmed && (walking || spreading)) {
+            g.vantroxMk4LaserPattern = static_cast<float>(VbMod(g.vantroxMk4LaserPattern + 1, 3));
+            State() = 5;
+            g.vantroxMk4LaserCharge = 12;
+            g.laserLength(kSlot) = 0;
+        }
+        return;
+    }
+    RunBossLaser(Mk4Laser(x, y));
 }

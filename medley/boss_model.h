@@ -54,6 +54,8 @@ struct BossLaser {
     float extensionLimit;    // extending ends once the length is above it
     bool deadWhileCharging;  // the charge freezes, drawing nothing
     bool deadWhileExtending; // the beam detaches and flies on
+    bool chargesAtPoint;     // the front follows chargeX while charging
+    float chargeX;
     int16_t* charge;         // the boss's charge counter
     float glowX0, glowQ;     // the charge glow's start and spread divisor
     bool glowCrossed;        // outer glow pass ends on the far side of the axis

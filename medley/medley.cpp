@@ -101,11 +101,14 @@ void DispatchMedleyBoss() {
             DrawVantroxMk2();
             break;
         case 5:
+            UpdateVantroxMk3ZigzagBolts(g.vantroxMk3X, g.vantroxMk3Y, kFalse, kTrue, kTrue);
             UpdateVantroxMk3Laser(11, g.vantroxMk3X, g.vantroxMk3Y, g.vantroxMk3JawDy, kTrue);
+            UpdateVantroxMk3Volleys(g.vantroxMk3X, g.vantroxMk3Y, kFalse, kTrue, kTrue);
             DrawVantroxMk3();
             break;
         case 7:
             UpdateVantroxMk4Laser(11, g.vantroxMk4X, g.vantroxMk4Y, 0, kTrue);
+            UpdateVantroxMk4RearVolley(g.vantroxMk4X, g.vantroxMk4Y, kFalse, kTrue, kTrue);
             UpdateVantroxMk4ArmBeams(g.vantroxMk4X, g.vantroxMk4Y, kFalse, kTrue, kTrue);
             DrawVantroxMk4();
             break;

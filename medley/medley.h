@@ -34,6 +34,11 @@ void UpdateVantroxMk1Volleys(float x, float y, Flag facing, Flag unused1, Flag u
 void UpdateVantroxMk2Volleys(float x, float y, Flag facing, Flag unused1, Flag unused2);
 void UpdateVantroxMk2Laser(int16_t slot, float x, float y, float spread, Flag unused);
 void UpdateVantroxMk3Laser(int16_t slot, float x, float y, float unused1, Flag unused2);
+void UpdateVantroxMk3Volleys(float x, float y, Flag facing, Flag unused1, Flag unused2);
+// The third boss's bolt pairs bouncing between its jaws, each row once an attack.
+void UpdateVantroxMk3ZigzagBolts(float x, float y, Flag facing, Flag unused1, Flag unused2);
+// Ten long bolts thrown behind the fourth boss, at a player on its right.
+void UpdateVantroxMk4RearVolley(float x, float y, Flag facing, Flag unused1, Flag unused2);
 // The player's blocking part (NEX shield, MIREDOX cover, HEXAVOND spokes)
 // at (x, y) while the player lives; the cover leaves its point in blocked.
 bool MedleyPlayerBlockerStops(float x, float y);

@@ -79,11 +79,24 @@ void DrawBoltGlow(float px, float py, float x, float y, float v, const Glow& glo
     }
 }
 
+// What sets one straight volley apart from the others.
+struct VolleyRules {
+    const float* speed;   // one value for every bolt...
+    float* speeds;        // ...or one a bolt, indexed as the positions
+    bool movesWhenDead;   // rows keep moving once the boss's cores are gone
+    bool widerLongBolts;  // long bolts test a box twice as wide
+    bool boxesOfAll;      // the debug boxes show parked bolts too
+    Glow glow;
+};
+
+float SpeedOf(const VolleyRules& v, const BoltRows& t, int b, int r) {
+    return v.speeds ? v.speeds[b * t.rows + r] : *v.speed;
+}
+
 // The skeleton every straight volley shares: move, fire, test and draw, row
 // by row. fire(row, pass, volley) may start bolts in a row that is not live.
 template <class Fire>
-void RunStraightVolley(const BoltRows& t, float facing, const float& speed, const Glow& glow, float boxX,
-                       float boxY, Fire fire) {
+void RunStraightVolley(const BoltRows& t, float facing, const VolleyRules& v, bool coresGone, Fire fire) {
     const float d = facing != 0 ? 1.0f : -1.0f;
     const float screenW = static_cast<float>(plat::ScreenWidth());
     Flag volley = kFalse;
@@ -93,24 +106,30 @@ void RunStraightVolley(const BoltRows& t, float facing, const float& speed, cons
             p.prevX[b] = static_cast<float>(RoundI(t.X(b, r)));
             p.prevY[b] = static_cast<float>(RoundI(t.Y(b, r)));
         }
-        if (RowLive(t, r)) {
+        const bool live = RowLive(t, r);
+        if (live || (v.movesWhenDead && coresGone)) {
             for (int b = 0; b < t.bolts; b++) {
                 float& x = t.X(b, r);
-                if (x > -0.5f * screenW && x < 2 * screenW) x += d * speed;
+                if (x > -0.5f * screenW && x < 2 * screenW) x += d * SpeedOf(v, t, b, r);
             }
-        } else {
-            fire(r, p, volley);
         }
+        if (!live) fire(r, p, volley);
+        auto halfWidth = [&](int b) {
+            return v.widerLongBolts && std::fabs(SpeedOf(v, t, b, r)) > 400 ? 480.0f : 240.0f;
+        };
         if (g.showHitRange) {
             g.drawWidth = 1;
-            for (int b = 0; b < t.bolts; b++)
-                if (BoltLive(t.X(b, r)))
-                    BoxTw(t.X(b, r) - 240, t.Y(b, r) - 120, t.X(b, r) + 240, t.Y(b, r) + 120, kBlue);
+            for (int b = 0; b < t.bolts; b++) {
+                const float x = t.X(b, r), y = t.Y(b, r), w = halfWidth(b);
+                if (v.boxesOfAll || BoltLive(x)) BoxTw(x - w, y - 120, x + w, y + 120, kBlue);
+            }
         }
         for (int b = 0; b < t.bolts; b++)
-            if (BoltLive(t.X(b, r)) && MedleyBoltStopped(t.X(b, r), t.Y(b, r), boxX, boxY)) t.X(b, r) = ParkX();
+            if (BoltLive(t.X(b, r)) && MedleyBoltStopped(t.X(b, r), t.Y(b, r), halfWidth(b), 120))
+                t.X(b, r) = ParkX();
         for (int b = 0; b < t.bolts; b++)
-            if (BoltLive(t.X(b, r))) DrawBoltGlow(p.prevX[b], p.prevY[b], t.X(b, r), t.Y(b, r), d * speed, glow);
+            if (BoltLive(t.X(b, r)))
+                DrawBoltGlow(p.prevX[b], p.prevY[b], t.X(b, r), t.Y(b, r), d * SpeedOf(v, t, b, r), v.glow);
     }
 }
 
@@ -172,7 +191,8 @@ void UpdateVantroxMk1Volleys(float x, float y, Flag facing, Flag, Flag) {
         StartBolt(t, p, 3, r, x + d * 720, y + 700);
         FireSound(volley);
     };
-    RunStraightVolley(t, facing, g.vantroxMk1BoltSpeed, Glow{kRed, 7, kYellow, 5}, 240, 120, fire);
+    const VolleyRules rules{&g.vantroxMk1BoltSpeed, nullptr, false, false, false, Glow{kRed, 7, kYellow, 5}};
+    RunStraightVolley(t, facing, rules, false, fire);
 }
 
 void UpdateVantroxMk2Volleys(float x, float y, Flag facing, Flag, Flag) {
@@ -215,5 +235,146 @@ void UpdateVantroxMk2Volleys(float x, float y, Flag facing, Flag, Flag) {
         }
         FireSound(volley);
     };
-    RunStraightVolley(t, facing, g.vantroxMk2BoltSpeed, Glow{kBlue, 7, kCyan, 3}, 240, 120, fire);
+    const VolleyRules rules{&g.vantroxMk2BoltSpeed, nullptr, false, false, false, Glow{kBlue, 7, kCyan, 3}};
+    RunStraightVolley(t, facing, rules, false, fire);
+}
+
+void UpdateVantroxMk3Volleys(float x, float y, Flag facing, Flag, Flag) {
+    const BoltRows t = RowsOf(g.vantroxMk3BoltX, g.vantroxMk3BoltY, 8, 8);
+    const float d = facing != 0 ? 1.0f : -1.0f;
+    const int32_t* hp = g.vantroxMk3Hp.v;
+    const bool gone = hp[0] <= 0 && hp[1] <= 0 && hp[2] <= 0;
+    // (ahead, up) of each bolt by j Mod 3 or j Mod 4.
+    static const float kCruise[3][2] = {{2950, 0}, {2100, 1100}, {2500, 200}};
+    static const float kOpen[3][2] = {{1600, 1120}, {1430, 900}, {2000, 200}};
+    static const float kBehind[4][2] = {{-200, 0}, {-2000, 600}, {-2000, 300}, {-1000, 920}};
+    auto fire = [&](int r, RowPass& p, Flag& volley) {
+        if (gone || g.medleyBossOpening != 35 || volley || g.gameClock % 2 == 0) return;
+        auto start = [&](int j, const float* at, float speed) {
+            const float s = j < 4 ? -1.0f : 1.0f;  // bolts 0..3 above, 4..7 below
+            StartBolt(t, p, j, r, x + d * at[0], y + s * at[1]);
+            g.vantroxMk3BoltSpeed(j, r) = speed;
+        };
+        const int16_t step = g.vantroxMk3AttackStep;
+        if (step == 1 || step == 2) {
+            if (x <= g.fieldWidth / 2) return;
+            if (hp[0] > 0 || hp[1] > 0) {
+                if (r != 0) return;
+                for (int j = 0; j < 8; j++) start(j, kCruise[j % 3], 500);
+                FireSound(volley);
+                return;
+            }
+            // Both outer cores gone: row 0 does not count as the frame's volley.
+            static const float kRow0[2] = {2100, 1100}, kLater[2] = {2000, 200};
+            if (r == 0) {
+                for (int j = 0; j < 8; j++) start(j, kRow0, 500);
+            } else if (r <= 4) {
+                for (int j = 0; j < 8; j++) start(j, kLater, 400);
+                FireSound(volley);
+            }
+            return;
+        }
+        if (step <= 24) return;
+        if (x > g.playerX) {
+            if (g.vantroxMk3AltPattern || hp[0] >= -6 || hp[1] >= -2) return;
+            for (int j = 0; j < 8; j++)
+                if (j % 3 == r % 3) start(j, kOpen[j % 3], 400);
+            FireSound(volley);
+        } else if (hp[2] > 0 && step % 5 == 0) {
+            for (int j = 0; j < 8; j++) start(j, kBehind[j % 4], -400);
+            FireSound(volley);
+        }
+    };
+    const VolleyRules rules{nullptr, &g.vantroxMk3BoltSpeed.v[0][0], true, true, false, Glow{kBlue, 7, kCyan, 3}};
+    RunStraightVolley(t, facing, rules, gone, fire);
+}
+
+void UpdateVantroxMk4RearVolley(float x, float y, Flag facing, Flag, Flag) {
+    const BoltRows t = RowsOf(g.vantroxMk4BoltX, g.vantroxMk4BoltY, 10, 1);
+    const float d = facing != 0 ? 1.0f : -1.0f;
+    const int32_t* hp = g.vantroxMk4Hp.v;
+    const bool gone = hp[0] <= 0 && hp[1] <= 0 && hp[2] <= 0 && hp[3] <= 0;
+    // Behind the boss, by j Mod 5: (ahead, up).
+    static const float kRear[5][2] = {{-2100, 400}, {-2100, 400}, {-2950, 800}, {-2350, 1100}, {-1200, 1800}};
+    auto fire = [&](int r, RowPass& p, Flag& volley) {
+        if (gone || g.vantroxMk4SideDy != -1400 || g.playerX <= x || g.medleyBossOpening != 35) return;
+        for (int j = 0; j < 10; j++) {
+            const float s = j < 5 ? -1.0f : 1.0f;
+            StartBolt(t, p, j, r, x + d * kRear[j % 5][0], y + s * kRear[j % 5][1]);
+            g.vantroxMk4BoltSpeed(j, r) = -500;
+        }
+        FireSound(volley);
+    };
+    const VolleyRules rules{nullptr, &g.vantroxMk4BoltSpeed.v[0][0], true, false, true, Glow{kBlue, 7, kCyan, 3}};
+    RunStraightVolley(t, facing, rules, gone, fire);
+}
+
+// Pairs of bolts that bounce between the jaws, each trailing a zig-zag of
+// up to four segments back toward the boss.
+void UpdateVantroxMk3ZigzagBolts(float x, float y, Flag facing, Flag, Flag) {
+    const float d = facing != 0 ? 1.0f : -1.0f;
+    const float W = g.fieldWidth, lo = -0.5f * W, hi = 1.5f * W;
+    const float upper = y + g.vantroxMk3JawDy, lower = y - g.vantroxMk3JawDy;  // the jaw lines
+    const float beamLeft = g.laserFrontX(11) - 560, beamRight = g.laserRearX(11) + 560;
+    const int32_t* hp = g.vantroxMk3Hp.v;
+    const int16_t step = g.vantroxMk3AttackStep;
+    const bool alt = g.vantroxMk3AltPattern != 0;
+    const float ahead = alt ? 1660.0f : 2020.0f, apart = alt ? 1000.0f : 300.0f;
+    Flag volley = kFalse;
+    for (int r = 0; r < 8; r++) {
+        float& x0 = g.vantroxMk3ZigzagX(0, r);
+        float& x1 = g.vantroxMk3ZigzagX(1, r);
+        if (x0 < hi || x1 < hi) {
+            for (int b = 0; b < 2; b++) {
+                float& bx = g.vantroxMk3ZigzagX(b, r);
+                float& by = g.vantroxMk3ZigzagY(b, r);
+                float& vy = g.vantroxMk3ZigzagVy(b, r);
+                if (!(bx > lo && bx < hi)) continue;
+                bx += d * g.vantroxMk3ZigzagVx(b, r);
+                if (g.showHitRange) {
+                    g.drawWidth = 1;
+                    LineTw(beamLeft, upper - 520, beamRight, upper - 520, 0xFF00FF);
+                    LineTw(beamLeft, upper + 520, beamRight, upper + 520, kYellow);
+                    LineTw(beamLeft, lower - 520, beamRight, lower - 520, 0x00FF00);
+                    LineTw(beamLeft, lower + 520, beamRight, lower + 520, kRed);
+                }
+                const bool between = by >= upper - 520 && by <= lower + 520 && bx > beamLeft && bx < beamRight;
+                if (between && (by < upper + 520 || by > lower - 520)) vy = -vy;
+                by += vy;
+            }
+        } else if (!volley && step % 4 == 0 && x > g.playerX &&
+                   ((!alt && (hp[0] > 0 || hp[1] > 0) && step > 12) ||
+                    (alt && (hp[0] > 0 || hp[1] > 0 || hp[2] > 0) && step > 36))) {
+            for (int b = 0; b < 2; b++) {
+                const float s = b == 0 ? -1.0f : 1.0f;
+                g.vantroxMk3ZigzagVx(b, r) = 300;
+                g.vantroxMk3ZigzagVy(b, r) = s * 700;
+                g.vantroxMk3ZigzagX(b, r) = x + d * ahead;
+                g.vantroxMk3ZigzagY(b, r) = y + s * apart;
+            }
+            FireSound(volley);
+        }
+        for (int b = 0; b < 2; b++) {
+            const float vx = g.vantroxMk3ZigzagVx(b, r);
+            float px = g.vantroxMk3ZigzagX(b, r), py = g.vantroxMk3ZigzagY(b, r), u = g.vantroxMk3ZigzagVy(b, r);
+            for (int k = 1; k <= 4; k++) {
+                if (g.showHitRange) {
+                    g.drawWidth = 1;
+                    BoxTw(px - 150, py - 390, px + 150, py + 390, kBlue);
+                }
+                if (d * (px - d * vx / 2) < d * (x + d * ahead)) break;  // the trail ends short of the boss
+                if (px > lo && px < hi && MedleyBoltStopped(px, py, 180, 420)) g.vantroxMk3ZigzagX(b, r) = lo;
+                if ((u < 0 && py > lower - 520) || (u >= 0 && py < upper + 520)) u = -u;
+                const float nx = px - d * vx, ny = py - u;
+                const int32_t colours[3] = {kBlue, kCyan, kWhite};
+                const int16_t widths[3] = {4, 2, 1};
+                for (int n = 0; n < 3; n++) {
+                    g.drawWidth = widths[n];
+                    LineTw(px, py, nx, ny, colours[n]);
+                }
+                px = nx;
+                py = ny;
+            }
+        }
+    }
 }

@@ -218,8 +218,10 @@ void RunFrame() {
             UpdateNexBounceShots(g.trailX(3), g.trailY(3), kTrue, g.weapon1On, g.weapon2On);
     }
     if (g.rushPickupStock == 0 && g.hatchState != -1 && g.endingFrames == -1) UpdateBossHatch();  // 19
-    if (g.revengeShots) {                                     // 20
-        const int last = g.bossRushActive ? 3 : g.lastDragonSlot;
+    // The medley's last boss fires into all nine slots with no dragon about,
+    // so its shots fly whatever the revenge option says.
+    if (g.revengeShots || g.medleyStage != -1) {              // 20
+        const int last = g.medleyStage != -1 ? 8 : g.bossRushActive ? 3 : g.lastDragonSlot;
         for (g.enemyIndex = 0; g.enemyIndex <= last; g.enemyIndex++) UpdateAimedShots(g.enemyIndex, 0, -1, -1);
     }
     if (g.fireSeaActive) {                                    // 21
