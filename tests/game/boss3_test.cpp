@@ -1,8 +1,9 @@
 // The third medley boss (jaws, attack cycle, hit boxes, its end) and the
-// bosses' charged lasers on laser slot 11.
+// bosses' charged lasers on laser slot 11, its bolt volleys and zig-zag bolts.
 #include "harness.h"
 #include "characters/characters.h"
 #include "medley/medley.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -239,6 +240,135 @@ TEST_F(Boss3Test, SecondBossLaserFiresRightFromTheLeftHalf) {
     }
     EXPECT_EQ(g.playerDeathTimer, 0);
     EXPECT_GT(g.laserFrontX(11), 8700);
+}
+
+// Bolts of row r standing on the playfield.
+int LiveBolts(int r) {
+    int n = 0;
+    for (int b = 0; b < 8; b++)
+        if (g.vantroxMk3BoltX(b, r) > 0 && g.vantroxMk3BoltX(b, r) < g.fieldWidth) n++;
+    return n;
+}
+
+TEST_F(Boss3Test, VolleysFollowTheAttackStepAndStopOnceTheCoresAreGone) {
+    ThirdBossAt(9000, 4500);
+    g.playerX = 2000;
+    g.playerY = 1000;
+    g.gameClock = 2;  // even: no volley
+    UpdateVantroxMk3Volleys(9000, 4500, kFalse, kTrue, kTrue);
+    EXPECT_EQ(LiveBolts(0), 0);
+
+    // Cruising in the right half with the outer cores alive: row 0 alone, long bolts.
+    g.gameClock = 3;
+    UpdateVantroxMk3Volleys(9000, 4500, kFalse, kTrue, kTrue);
+    EXPECT_EQ(LiveBolts(0), 8);
+    EXPECT_EQ(LiveBolts(1), 0);
+    EXPECT_FLOAT_EQ(g.vantroxMk3BoltX(0, 0), 9000 - 2950);
+    EXPECT_FLOAT_EQ(g.vantroxMk3BoltY(1, 0), 4500 - 1100);
+    EXPECT_FLOAT_EQ(g.vantroxMk3BoltY(4, 0), 4500 + 1100);  // 4 Mod 3 = 1, lower side
+    EXPECT_FLOAT_EQ(g.vantroxMk3BoltSpeed(2, 0), 500);
+    g.gameClock = 5;
+    UpdateVantroxMk3Volleys(9000, 4500, kFalse, kTrue, kTrue);
+    EXPECT_FLOAT_EQ(g.vantroxMk3BoltX(0, 0), 9000 - 2950 - 500);
+    EXPECT_EQ(LiveBolts(1), 0);  // rows 1 to 7 wait in this pattern
+
+    // Both outer cores gone: row 0 fires silently, so row 1 fires in the same frame.
+    ThirdBossAt(9000, 4500);
+    g.vantroxMk3Hp(0) = g.vantroxMk3Hp(1) = 0;
+    g.gameClock = 3;
+    UpdateVantroxMk3Volleys(9000, 4500, kFalse, kTrue, kTrue);
+    EXPECT_EQ(LiveBolts(0), 8);
+    EXPECT_EQ(LiveBolts(1), 8);
+    EXPECT_EQ(LiveBolts(2), 0);
+    EXPECT_FLOAT_EQ(g.vantroxMk3BoltX(7, 1), 9000 - 2000);
+    EXPECT_FLOAT_EQ(g.vantroxMk3BoltSpeed(7, 1), 400);
+
+    // Open, with the player behind it: bolts thrown to the right at 400.
+    ThirdBossAt(6000, 4500);
+    g.vantroxMk3AttackStep = 30;
+    g.playerX = 9000;
+    g.gameClock = 3;
+    UpdateVantroxMk3Volleys(6000, 4500, kFalse, kTrue, kTrue);
+    EXPECT_FLOAT_EQ(g.vantroxMk3BoltX(1, 0), 6000 + 2000);
+    EXPECT_FLOAT_EQ(g.vantroxMk3BoltY(1, 0), 4500 - 600);
+    EXPECT_FLOAT_EQ(g.vantroxMk3BoltSpeed(1, 0), -400);
+    g.gameClock = 5;
+    UpdateVantroxMk3Volleys(6000, 4500, kFalse, kTrue, kTrue);
+    EXPECT_FLOAT_EQ(g.vantroxMk3BoltX(1, 0), 6000 + 2000 + 400);
+
+    // Every core gone: the bolts in flight fly on, no row fires again.
+    for (int c = 0; c < 3; c++) g.vantroxMk3Hp(c) = 0;
+    for (int i = 0; i < 30; i++) {
+        g.gameClock = static_cast<int16_t>(7 + 2 * i);
+        UpdateVantroxMk3Volleys(6000, 4500, kFalse, kTrue, kTrue);
+    }
+    for (int r = 0; r < 8; r++) EXPECT_EQ(LiveBolts(r), 0) << r;
+}
+
+TEST_F(Boss3Test, LongBoltsHitTheShipInABoxTwiceAsWide) {
+    struct Case {
+        float speed, ahead;
+        bool killed;
+    };
+    // The bolt moves first, then tests the player's box (strict).
+    const Case cases[] = {{500, 470, true}, {500, 490, false}, {400, 230, true}, {400, 250, false}};
+    for (const Case& c : cases) {
+        ThirdBossAt(9000, 4500);
+        g.vantroxMk3AttackStep = 14;  // closing: nothing fires
+        g.playerX = 3000;
+        g.playerY = 4500;
+        g.playerDeathTimer = -1;
+        g.respawnTimer = 0;
+        g.vantroxMk3BoltX(0, 0) = 3000 + c.ahead + c.speed;
+        g.vantroxMk3BoltY(0, 0) = 4500;
+        g.vantroxMk3BoltSpeed(0, 0) = c.speed;
+        UpdateVantroxMk3Volleys(9000, 4500, kFalse, kTrue, kTrue);
+        EXPECT_EQ(g.playerDeathTimer, c.killed ? 0 : -1) << c.speed << " " << c.ahead;
+    }
+}
+
+TEST_F(Boss3Test, ZigzagBoltsFireARowAFrameBounceOffTheJawsAndKeepTheirRowTillTheJawsClose) {
+    ThirdBossAt(9000, 4500);
+    g.vantroxMk3AttackStep = 40;  // open, Mod 4 = 0, above 36 for the first pattern
+    ASSERT_TRUE(g.vantroxMk3AltPattern);
+    g.vantroxMk3JawDy = -656;  // jaw lines at 3844 and 5156
+    g.laserFrontX(11) = 2000;
+    g.laserRearX(11) = 6500;
+    g.playerX = 3000;
+    g.playerY = 8000;
+    g.playerDeathTimer = -1;
+    g.respawnTimer = 0;
+    UpdateVantroxMk3ZigzagBolts(9000, 4500, kFalse, kTrue, kTrue);
+    EXPECT_FLOAT_EQ(g.vantroxMk3ZigzagX(0, 0), 9000 - 1660);
+    EXPECT_FLOAT_EQ(g.vantroxMk3ZigzagY(0, 0), 4500 - 1000);
+    EXPECT_FLOAT_EQ(g.vantroxMk3ZigzagY(1, 0), 4500 + 1000);
+    EXPECT_FLOAT_EQ(g.vantroxMk3ZigzagVy(0, 0), -700);
+    EXPECT_FLOAT_EQ(g.vantroxMk3ZigzagX(0, 1), 2.0f * plat::ScreenWidth());  // one row a frame
+
+    // Next frame: within 520 of the upper jaw line and inside the beam's reach,
+    // bolt 0 turns back down; row 1 fires.
+    UpdateVantroxMk3ZigzagBolts(9000, 4500, kFalse, kTrue, kTrue);
+    EXPECT_FLOAT_EQ(g.vantroxMk3ZigzagX(0, 0), 9000 - 1660 - 300);
+    EXPECT_FLOAT_EQ(g.vantroxMk3ZigzagVy(0, 0), 700);
+    EXPECT_FLOAT_EQ(g.vantroxMk3ZigzagY(0, 0), 3500 + 700);
+    EXPECT_FLOAT_EQ(g.vantroxMk3ZigzagX(0, 1), 9000 - 1660);
+
+    // The bolt meets the player in its tall box and stops where it cannot
+    // come back; its row stays taken.
+    ASSERT_FLOAT_EQ(g.vantroxMk3ZigzagY(1, 0), 5500 - 700);  // bolt 1 turned back up
+    g.playerX = 9000 - 1660 - 600 - 170;  // where the next move takes it, turned down again
+    g.playerY = 5500 + 410;
+    UpdateVantroxMk3ZigzagBolts(9000, 4500, kFalse, kTrue, kTrue);
+    EXPECT_EQ(g.playerDeathTimer, 0);
+    EXPECT_FLOAT_EQ(g.vantroxMk3ZigzagX(1, 0), -0.5f * g.fieldWidth);
+    for (int i = 0; i < 30; i++) UpdateVantroxMk3ZigzagBolts(9000, 4500, kFalse, kTrue, kTrue);
+    EXPECT_FLOAT_EQ(g.vantroxMk3ZigzagX(1, 0), -0.5f * g.fieldWidth);
+    EXPECT_LT(g.vantroxMk3ZigzagX(0, 0), 1.5f * g.fieldWidth);
+
+    // The jaws close: every row is free again.
+    g.vantroxMk3AttackStep = 14;
+    UpdateVantroxMk3();
+    for (int r = 0; r < 8; r++) EXPECT_FLOAT_EQ(g.vantroxMk3ZigzagX(0, r), 2.0f * plat::ScreenWidth()) << r;
 }
 
 }  // namespace

@@ -274,4 +274,164 @@ TEST_F(Boss4Test, ItsDeathEndsTheMedleyWithTheResultAndTheNewCharacter) {
     EXPECT_EQ(g.progressCount, 30);
 }
 
+TEST_F(Boss4Test, RearVolleyFliesRightAtAPlayerBehindItAndOutlivesTheBoss) {
+    auto live = [] {
+        int n = 0;
+        for (int b = 0; b < 10; b++)
+            if (g.vantroxMk4BoltX(b, 0) > 0 && g.vantroxMk4BoltX(b, 0) < g.fieldWidth) n++;
+        return n;
+    };
+    g.medleyBossOpening = 35;
+    g.vantroxMk4SideDy = -1400;
+    g.playerX = 3000;  // ahead of the boss: nothing behind it to shoot at
+    g.playerY = 8000;
+    UpdateVantroxMk4RearVolley(6000, 4000, kFalse, kTrue, kTrue);
+    EXPECT_EQ(live(), 0);
+    g.playerX = 9000;
+    g.vantroxMk4SideDy = -1280;  // the sections still moving
+    UpdateVantroxMk4RearVolley(6000, 4000, kFalse, kTrue, kTrue);
+    EXPECT_EQ(live(), 0);
+    g.vantroxMk4SideDy = -1400;
+    UpdateVantroxMk4RearVolley(6000, 4000, kFalse, kTrue, kTrue);
+    EXPECT_EQ(live(), 10);
+    EXPECT_TRUE(Heard(sndBossLaser));
+    EXPECT_FLOAT_EQ(g.vantroxMk4BoltX(2, 0), 6000 + 2950);
+    EXPECT_FLOAT_EQ(g.vantroxMk4BoltY(2, 0), 4000 - 800);
+    EXPECT_FLOAT_EQ(g.vantroxMk4BoltY(9, 0), 4000 + 1800);
+    EXPECT_FLOAT_EQ(g.vantroxMk4BoltSpeed(9, 0), -500);
+
+    // Bolt 4 (ahead -1200, up 1800) reaches a player standing in its path.
+    g.playerX = 6000 + 1200 + 1000;
+    g.playerY = 4000 - 1800 + 100;
+    g.playerDeathTimer = -1;
+    g.respawnTimer = 0;
+    for (int c = 0; c < 4; c++) g.vantroxMk4Hp(c) = 0;  // and the boss is gone
+    int frames = 0;
+    while (g.playerDeathTimer < 0 && frames < 10) {
+        UpdateVantroxMk4RearVolley(6000, 4000, kFalse, kTrue, kTrue);
+        frames++;
+    }
+    EXPECT_EQ(g.playerDeathTimer, 0);
+    EXPECT_EQ(frames, 2);  // 1000 behind at 500 a frame, inside the 240 box on the second
+    for (int i = 0; i < 30; i++) UpdateVantroxMk4RearVolley(6000, 4000, kFalse, kTrue, kTrue);
+    EXPECT_EQ(live(), 0);  // flown off, and no volley follows
+}
+
+// Runs the fourth boss's laser once at (x, y).
+void Mk4Laser(float x, float y) { UpdateVantroxMk4Laser(11, x, y, 0, kTrue); }
+
+TEST_F(Boss4Test, LaserCyclesItsThreePatternsAndChargesAtAPointThatFollowsTheBoss) {
+    const float W = g.fieldWidth, y = 4000;
+    g.medleyBossOpening = 35;
+    g.vantroxMk4Phase = 2;
+    g.playerX = 1500;
+    g.playerY = 8000;
+    g.playerDeathTimer = -1;
+    g.respawnTimer = 0;
+    g.vantroxMk4LaserArmed = kTrue;
+    Mk4Laser(W / 4 * 3, y);  // settled exactly at 3/4 in the plain cycle: no shot
+    EXPECT_EQ(g.laserState(11), 0);
+    g.vantroxMk4LaserArmed = kFalse;
+    Mk4Laser(W / 2, y);
+    EXPECT_EQ(g.laserState(11), 0);
+    g.vantroxMk4LaserArmed = kTrue;
+
+    struct Shot {
+        float axisOffset, chargeAhead, muzzleAhead;
+    };
+    const Shot shots[3] = {{520, 2100, 2800}, {960, 1300, 2000}, {0, 1300, 1700}};
+    for (int n = 0; n < 3; n++) {
+        const Shot& s = shots[n];
+        float x = W / 2;
+        g.playerDeathTimer = -1;
+        g.playerY = 8000;
+        Mk4Laser(x, y);
+        ASSERT_EQ(g.laserState(11), 5) << n;
+        EXPECT_FLOAT_EQ(g.vantroxMk4LaserPattern, static_cast<float>(n));
+        int charging = 0;
+        while (g.laserState(11) >= 5 && charging < 40) {
+            x += 30;  // the charge point rides along
+            Mk4Laser(x, y);
+            charging++;
+            if (g.laserState(11) >= 5) {
+                ASSERT_FLOAT_EQ(g.laserFrontX(11), x - s.chargeAhead) << n;
+            }
+        }
+        EXPECT_EQ(charging, 16) << n;
+        ASSERT_EQ(g.laserState(11), 1);
+        // A player on the lower axis, 3000 ahead of the muzzle, is reached.
+        g.playerX = x - s.muzzleAhead - 3000;
+        g.playerY = y + s.axisOffset + 100;
+        Mk4Laser(x, y);
+        EXPECT_FLOAT_EQ(g.laserRearX(11), x - s.muzzleAhead) << n;
+        int frames = 0;
+        while (g.playerDeathTimer < 0 && frames < 30) {
+            Mk4Laser(x, y);
+            frames++;
+        }
+        EXPECT_EQ(g.playerDeathTimer, 0) << n;
+        while (g.laserState(11) != 0 && frames < 200) {
+            Mk4Laser(x, y);
+            frames++;
+        }
+        ASSERT_EQ(g.laserState(11), 0) << n;
+        g.playerX = 1500;
+    }
+    Mk4Laser(W / 2, y);
+    EXPECT_FLOAT_EQ(g.vantroxMk4LaserPattern, 0);  // and round again
+}
+
+TEST_F(Boss4Test, LaserFreezesWithAllCoresGoneAndDetachesWithTheMainCoresGone) {
+    g.medleyBossOpening = 35;
+    g.vantroxMk4Phase = 2;
+    g.vantroxMk4LaserArmed = kTrue;
+    g.playerX = 1500;
+    Mk4Laser(6000, 4000);
+    Mk4Laser(6000, 4000);
+    ASSERT_EQ(g.laserState(11), 5);
+    const int16_t charge = g.vantroxMk4LaserCharge;
+    for (int c = 0; c < 4; c++) g.vantroxMk4Hp(c) = 0;
+    for (int i = 0; i < 20; i++) Mk4Laser(6000, 4000);
+    EXPECT_EQ(g.laserState(11), 5);
+    EXPECT_EQ(g.vantroxMk4LaserCharge, charge);
+
+    g.vantroxMk4Hp(2) = 50;  // a side core alive: the charge runs on
+    for (int i = 0; i < 16 && g.laserState(11) >= 5; i++) Mk4Laser(6000, 4000);
+    ASSERT_EQ(g.laserState(11), 1);
+    const float front = g.laserFrontX(11);
+    Mk4Laser(6000, 4000);
+    EXPECT_EQ(g.laserState(11), 2);  // no main core: it leaves the boss at once
+    EXPECT_LT(g.laserFrontX(11), front);
+}
+
+TEST_F(Boss4Test, WithoutItsMainCoresItThrowsAimedShotsThatFlyWithoutTheRevengeOption) {
+    const float W = g.fieldWidth;
+    g.vantroxMk4Hp(0) = g.vantroxMk4Hp(1) = 0;
+    g.vantroxMk4Mirrored = 1;
+    g.vantroxMk4Phase = 9;
+    g.playerX = W / 5 * 3 + 100;
+    g.playerY = 1000;
+    g.medleyBossTimer = 0;  // (0 - 1) Mod 8 is -1: no slot
+    Mk4Laser(6000, 4000);
+    for (int i = 0; i < 9; i++) EXPECT_EQ(g.aimedShotVX(0, i), 0) << i;
+    g.medleyBossTimer = 11;  // slot 2: from the lower charge point of the first pattern
+    Mk4Laser(6000, 4000);
+    EXPECT_FLOAT_EQ(g.aimedShotX(0, 2), 6000 - 2100);
+    EXPECT_FLOAT_EQ(g.aimedShotY(0, 2), 4000 + 520);
+    EXPECT_NE(g.aimedShotVX(0, 2), 0);
+    EXPECT_TRUE(Heard(sndShot));
+    EXPECT_EQ(g.laserState(11), 0);  // no laser without a main core
+    const float vx = g.aimedShotVX(0, 2);
+    g.aimedShotVX(0, 2) = 0;  // a shot still on the field is not fired again
+    Mk4Laser(6000, 4000);
+    EXPECT_EQ(g.aimedShotVX(0, 2), 0);
+
+    // A played frame moves it, though no dragon and no revenge option is about.
+    g.aimedShotVX(0, 2) = vx;
+    ASSERT_FALSE(g.revengeShots);
+    g.hatchState = -1;
+    Frames(1);
+    EXPECT_NE(g.aimedShotX(0, 2), 6000 - 2100);
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
 // The VANTROX MEDLAY mode: the sequencer and the hatch hand-shake, the boss
-// model (HP per core, the death countdown), the first two bosses' movement
-// and the bolt volleys with their stop chain.
+// model (HP per core, the death countdown), the first two bosses' movement,
+// the bolt volleys with their stop chain, and a whole round to its result.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "harness.h"
@@ -573,6 +574,73 @@ TEST_F(MedleyTest, APlayedRoundBeatsTheFirstTwoBosses) {
     Frames(1);
     EXPECT_EQ(g.progressCount, 28);  // LEFT: 2
     EXPECT_EQ(g.wantedMusicTrack, 9);
+}
+
+// The whole medley as a player flies it with ARVELIN's laser and missiles:
+// each boss through the hatch in turn, the ship aimed at one live core at a
+// time and kept protected (the bosses are measured here, not the dodging).
+TEST_F(MedleyTest, APlayedRoundTakesAllFourBossesToTheResult) {
+    ASSERT_EQ(g.playerKind, 0);
+    g.weapon1On = kTrue;
+    g.weapon2On = kTrue;
+    int chosen = 0;
+    bool recentring = false;
+    // The ship's height for a boss centred at by with these core heights: the
+    // chosen core while it lives and lies well inside the field; the middle,
+    // to draw the boss back, when no core does. The bosses follow the ship.
+    auto aim = [&](const float* ys, const int32_t* hp, int n, float by) {
+        const float H = g.fieldHeight;
+        if (recentring && std::fabs(by - H / 2) > 600) return H / 2;
+        recentring = false;
+        const int from = hp[0] > 0 || hp[1] > 0 ? 0 : 2;  // the third boss's centre hides behind its nose
+        auto ok = [&](int c) { return c >= from && hp[c] > 0 && ys[c] > 900 && ys[c] < H - 900; };
+        for (int c = from; c < n && !ok(chosen); c++)
+            if (ok(c)) chosen = c;
+        if (ok(chosen)) return ys[chosen];
+        recentring = true;
+        return H / 2;
+    };
+    std::vector<int> stages{g.medleyStage};
+    int frames = 0;
+    bool zigzag = false, volley3 = false, laser3 = false;
+    while (!g.roundOver && frames < 3200) {
+        g.respawnTimer = 2;
+        float y = g.fieldHeight / 2;
+        if (g.medleyStage == 1) {
+            y = g.vantroxMk1Y;
+        } else if (g.medleyStage == 3) {
+            const int phase = frames % 160;  // a sweep past both cores
+            y = 2500 + 50.0f * static_cast<float>(phase < 80 ? phase : 160 - phase);
+        } else if (g.medleyStage == 5) {
+            const float by = g.vantroxMk3Y;
+            const float ys[3] = {by - 360, by + 360, by};
+            y = aim(ys, g.vantroxMk3Hp.v, 3, by);
+        } else if (g.medleyStage == 7) {
+            const float by = g.vantroxMk4Y, dy = g.vantroxMk4SideDy;
+            const float ys[4] = {by - 380, by + 390, by + dy - 50, by - dy + 60};
+            y = aim(ys, g.vantroxMk4Hp.v, 4, by);
+        }
+        PointAt(2500, y);
+        Frames(1);
+        frames++;
+        if (g.medleyStage != stages.back()) stages.push_back(g.medleyStage);
+        if (g.medleyStage == 5) {
+            for (int r = 0; r < 8; r++) {
+                zigzag = zigzag || (g.vantroxMk3ZigzagX(0, r) > 0 && g.vantroxMk3ZigzagX(0, r) < g.fieldWidth);
+                volley3 = volley3 || (g.vantroxMk3BoltX(0, r) > 0 && g.vantroxMk3BoltX(0, r) < g.fieldWidth);
+            }
+            laser3 = laser3 || g.laserState(11) == 1;
+        }
+    }
+    EXPECT_EQ(stages, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8})) << frames << " frames";
+    EXPECT_TRUE(zigzag && volley3 && laser3);
+    ASSERT_EQ(g.roundOver, kTrue);
+    EXPECT_LE(g.gameClock, 4000);  // cleared within the round's time
+    EXPECT_EQ(g.progressCount, 30);
+    EXPECT_EQ(g.missCount, 0);
+    ShowResultScreen();
+    EXPECT_EQ(g.resultText, "NO MISS CLEAR! BONUS +10000 ");
+    EXPECT_EQ(g.lumidraxUnlocked, 1);
 }
 
 }  // namespace
