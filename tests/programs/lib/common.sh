@@ -3,7 +3,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # start PROGRAM: runs it in the background, its output in $WORK/<name>.log; sets $pid.
 start() {
-  "$1" >"$WORK/$(basename "$1").log" 2>&1 &
+  started_log="$WORK/$(basename "$1").log"
+  "$1" >"$started_log" 2>&1 &
   pid=$!
 }
 
@@ -13,7 +14,12 @@ window_of() {
   for _ in $(seq 1 200); do
     w=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | tail -n 1 || true)
     [ -n "$w" ] && { echo "$w"; return 0; }
-    kill -0 "$1" 2>/dev/null || return 1
+    if ! kill -0 "$1" 2>/dev/null; then
+      # Ended before showing a window: say how.
+      echo "the program ended before showing a window; its output:" >&2
+      cat "${started_log:-/dev/null}" >&2 || true
+      return 1
+    fi
     sleep 0.1
   done
   return 1
