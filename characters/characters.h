@@ -56,6 +56,9 @@ bool HitDragonBody(int slot, float x, float y, float boxX, float boxY, float spa
 // Prominences, shutters and the fortress, in this order, each with its spark;
 // the fortress sets (blockedX, blockedY).
 bool HitScenery(float x, float y, int16_t damage);
+// The same three, stopping at the first that holds the point (its spark at
+// the point, the fortress's at its blocked point).
+bool SceneryStopsFirst(float x, float y, int16_t fortressDamage);
 // The boss rush block: the opponent's body, the stone-head rings, the
 // carriers and the opponent's parts. Each group has its own test point.
 struct RushTest {
@@ -77,6 +80,8 @@ bool HitRushBlock(const RushTest& t, bool* cuts = nullptr);
 bool HitMedleyBoss(float x, float y, int16_t damage, bool sparkAtBlocked);
 // Live crabs while the crab corridor stands; a hit sparks at the blocked point.
 bool HitCrabs(float x, float y, int16_t damage);
+// The first live crab that holds the point; it sparks at the point.
+bool CrabStopsFirst(float x, float y, int16_t damage);
 
 // --- what the chained weapons (arms, cover rays, spokes) grind at a point ---
 // Rays around a centre, n points each, evenly spaced out to reach x 10 twips:

@@ -39,34 +39,10 @@ void DebugBox(float x1, float y1, float x2, float y2, int32_t color) {
 // The opponent's projectiles touch the living, unprotected player.
 bool PlayerExposed() { return g.bossRushActive && g.playerDeathTimer < 0 && g.respawnTimer == 0; }
 
-// Prominences, shutters, fortress and crabs in that order; the spark goes to
-// the tested point except at the fortress, which may push it out.
-bool HitSceneryAndCrabs(float x, float y, int16_t fortressDamage, int16_t crabDamage, bool fortressSparkAtBlocked) {
-    if (HitTestProminences(x, y, kFalse)) {
-        DrawRicochetSpark(x, y);
-        return true;
-    }
-    if (HitTestShutters(x, y)) {
-        DrawRicochetSpark(x, y);
-        return true;
-    }
-    if (CollideFortress(x, y, g.blockedX, g.blockedY, fortressDamage)) {
-        if (fortressSparkAtBlocked)
-            DrawRicochetSpark(g.blockedX, g.blockedY);
-        else
-            DrawRicochetSpark(x, y);
-        return true;
-    }
-    if (g.crabActive) {
-        for (int16_t c = 0; c <= g.crabSlotMax && c <= 3; c++) {
-            if (g.crabHp(c) <= 0) continue;
-            if (UpdateCrab(c, x, y, -1, crabDamage)) {
-                DrawRicochetSpark(x, y);
-                return true;
-            }
-        }
-    }
-    return false;
+// Prominences, shutters, fortress and crabs in that order, the first that
+// holds the point stopping the shot.
+bool HitSceneryAndCrabs(float x, float y, int16_t fortressDamage, int16_t crabDamage) {
+    return SceneryStopsFirst(x, y, fortressDamage) || CrabStopsFirst(x, y, crabDamage);
 }
 
 // The HP pegs still lit on the opponent: each one is a ninth of the start HP
@@ -301,7 +277,7 @@ void FlyShard(int arm, int i, float sox, float soy) {
         if (HitDragonBody(k, x, y, 240, 240, x, y)) ParkShard(arm, i);
     }
     if (InFieldX(x)) {
-        if (HitSceneryAndCrabs(x, y, 8, 4, true)) {
+        if (HitSceneryAndCrabs(x, y, 8, 4)) {
             ParkShard(arm, i);
         } else if (PlayerExposed() && WithinBox(x, y, g.playerX, g.playerY, 240, 120)) {
             ParkShard(arm, i);
@@ -334,7 +310,7 @@ bool MayFireLasers(Flag weapon1) {
 }
 
 bool BoltHitsFirstGroup(float x, float y) {
-    if (HitSceneryAndCrabs(x, y, 8, 8, true)) return true;
+    if (HitSceneryAndCrabs(x, y, 8, 8)) return true;
     if (PlayerExposed() && WithinBox(x, y, g.playerX, g.playerY, 240, 120)) {
         KillPlayer();
         return true;

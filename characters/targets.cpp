@@ -46,6 +46,18 @@ bool HitScenery(float x, float y, int16_t damage) {
     return hit;
 }
 
+bool SceneryStopsFirst(float x, float y, int16_t fortressDamage) {
+    if (HitTestProminences(x, y, kFalse) || HitTestShutters(x, y)) {
+        DrawRicochetSpark(x, y);
+        return true;
+    }
+    if (CollideFortress(x, y, g.blockedX, g.blockedY, fortressDamage)) {
+        DrawRicochetSpark(g.blockedX, g.blockedY);
+        return true;
+    }
+    return false;
+}
+
 namespace {
 
 int16_t RivalKind() { return g.bossRushOrder(g.bossRushIndex); }
@@ -171,6 +183,17 @@ bool HitMedleyBoss(float x, float y, int16_t damage, bool sparkAtBlocked) {
     }
     if (hit) SparkAtBlocked(sparkAtBlocked);
     return hit;
+}
+
+bool CrabStopsFirst(float x, float y, int16_t damage) {
+    if (!g.crabActive) return false;
+    for (int16_t c = 0; c <= g.crabSlotMax && c <= 3; c++) {
+        if (g.crabHp(c) > 0 && UpdateCrab(c, x, y, -1, damage)) {
+            DrawRicochetSpark(x, y);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool HitCrabs(float x, float y, int16_t damage) {

@@ -254,7 +254,7 @@ void FireMk4AimedShots(float x, float y) {
     if (g.vantroxMk4Hp(2) < 1 && g.vantroxMk4Hp(3) < 1) return;
     if (g.vantroxMk4Mirrored != 1 || g.vantroxMk4Phase != 9 || g.playerX <= g.fieldWidth / 5 * 3) return;
     const int32_t slot = (g.medleyBossTimer - 1) % 8;  // a timer of 0 matches no slot
-    if (slot < 0 || slot > 8) return;
+    if (slot < 0) return;
     const int16_t i = static_cast<int16_t>(slot);
     const float sx = g.aimedShotX(0, i), sy = g.aimedShotY(0, i);
     if (sx >= 0 && sx <= g.fieldWidth && sy >= 0 && sy <= g.fieldHeight) return;

@@ -65,25 +65,29 @@ void FireSound(Flag& volley) {
     volley = kTrue;
 }
 
+// One glowing line: outer, middle, then a white core one pixel wide.
+void GlowLine(float x1, float y1, float x2, float y2, const Glow& glow) {
+    const int32_t colours[3] = {glow.outer, glow.middle, kWhite};
+    const int16_t widths[3] = {glow.outerWidth, glow.middleWidth, 1};
+    for (int k = 0; k < 3; k++) {
+        g.drawWidth = widths[k];
+        LineTw(x1, y1, x2, y2, colours[k]);
+    }
+}
+
 // A bolt's glow: a dash from a third of the way along its last move.
 // v: the bolt's velocity, negative to the left.
 void DrawBoltGlow(float px, float py, float x, float y, float v, const Glow& glow) {
     const float tailX = px - (px - x) / 3, tailY = py - (py - y) / 3;
     const float o = std::fabs(v) > 400 ? 300.0f : 120.0f;
     const float s = v <= 0 ? 1.0f : -1.0f;
-    const int32_t colours[3] = {glow.outer, glow.middle, kWhite};
-    const int16_t widths[3] = {glow.outerWidth, glow.middleWidth, 1};
-    for (int k = 0; k < 3; k++) {
-        g.drawWidth = widths[k];
-        LineTw(tailX + s * o, tailY, x - s * o, y, colours[k]);
-    }
+    GlowLine(tailX + s * o, tailY, x - s * o, y, glow);
 }
 
 // What sets one straight volley apart from the others.
 struct VolleyRules {
     const float* speed;   // one value for every bolt...
     float* speeds;        // ...or one a bolt, indexed as the positions
-    bool movesWhenDead;   // rows keep moving once the boss's cores are gone
     bool widerLongBolts;  // long bolts test a box twice as wide
     bool boxesOfAll;      // the debug boxes show parked bolts too
     Glow glow;
@@ -95,6 +99,7 @@ float SpeedOf(const VolleyRules& v, const BoltRows& t, int b, int r) {
 
 // The skeleton every straight volley shares: move, fire, test and draw, row
 // by row. fire(row, pass, volley) may start bolts in a row that is not live.
+// Once coresGone (the later bosses) every row keeps moving.
 template <class Fire>
 void RunStraightVolley(const BoltRows& t, float facing, const VolleyRules& v, bool coresGone, Fire fire) {
     const float d = facing != 0 ? 1.0f : -1.0f;
@@ -107,7 +112,7 @@ void RunStraightVolley(const BoltRows& t, float facing, const VolleyRules& v, bo
             p.prevY[b] = static_cast<float>(RoundI(t.Y(b, r)));
         }
         const bool live = RowLive(t, r);
-        if (live || (v.movesWhenDead && coresGone)) {
+        if (live || coresGone) {
             for (int b = 0; b < t.bolts; b++) {
                 float& x = t.X(b, r);
                 if (x > -0.5f * screenW && x < 2 * screenW) x += d * SpeedOf(v, t, b, r);
@@ -146,30 +151,12 @@ bool MedleyPlayerBlockerStops(float x, float y) {
 }
 
 bool MedleyBoltStopped(float x, float y, float boxX, float boxY) {
-    if (HitTestProminences(x, y, kFalse)) {
-        DrawRicochetSpark(x, y);
-        return true;
-    }
-    if (HitTestShutters(x, y)) {
-        DrawRicochetSpark(x, y);
-        return true;
-    }
-    if (CollideFortress(x, y, g.blockedX, g.blockedY, 8)) {
-        DrawRicochetSpark(g.blockedX, g.blockedY);
-        return true;
-    }
+    if (SceneryStopsFirst(x, y, 8)) return true;
     if (MedleyPlayerBlockerStops(x, y)) {
         DrawRicochetSpark(g.blockedX, g.blockedY);
         return true;
     }
-    if (g.crabActive) {
-        for (int16_t c = 0; c <= g.crabSlotMax && c <= 3; c++) {
-            if (g.crabHp(c) > 0 && UpdateCrab(c, x, y, -1, 4)) {
-                DrawRicochetSpark(x, y);
-                return true;
-            }
-        }
-    }
+    if (CrabStopsFirst(x, y, 4)) return true;
     const bool open = g.playerDeathTimer < 0 && g.respawnTimer == 0 && !PlayerCharacterShielded();
     if (open && WithinBox(x, y, g.playerX, g.playerY, boxX, boxY)) {
         KillPlayer();
@@ -191,7 +178,7 @@ void UpdateVantroxMk1Volleys(float x, float y, Flag facing, Flag, Flag) {
         StartBolt(t, p, 3, r, x + d * 720, y + 700);
         FireSound(volley);
     };
-    const VolleyRules rules{&g.vantroxMk1BoltSpeed, nullptr, false, false, false, Glow{kRed, 7, kYellow, 5}};
+    const VolleyRules rules{&g.vantroxMk1BoltSpeed, nullptr, false, false, Glow{kRed, 7, kYellow, 5}};
     RunStraightVolley(t, facing, rules, false, fire);
 }
 
@@ -235,7 +222,7 @@ void UpdateVantroxMk2Volleys(float x, float y, Flag facing, Flag, Flag) {
         }
         FireSound(volley);
     };
-    const VolleyRules rules{&g.vantroxMk2BoltSpeed, nullptr, false, false, false, Glow{kBlue, 7, kCyan, 3}};
+    const VolleyRules rules{&g.vantroxMk2BoltSpeed, nullptr, false, false, Glow{kBlue, 7, kCyan, 3}};
     RunStraightVolley(t, facing, rules, false, fire);
 }
 
@@ -285,7 +272,7 @@ void UpdateVantroxMk3Volleys(float x, float y, Flag facing, Flag, Flag) {
             FireSound(volley);
         }
     };
-    const VolleyRules rules{nullptr, &g.vantroxMk3BoltSpeed.v[0][0], true, true, false, Glow{kBlue, 7, kCyan, 3}};
+    const VolleyRules rules{nullptr, &g.vantroxMk3BoltSpeed.v[0][0], true, false, Glow{kBlue, 7, kCyan, 3}};
     RunStraightVolley(t, facing, rules, gone, fire);
 }
 
@@ -305,7 +292,7 @@ void UpdateVantroxMk4RearVolley(float x, float y, Flag facing, Flag, Flag) {
         }
         FireSound(volley);
     };
-    const VolleyRules rules{nullptr, &g.vantroxMk4BoltSpeed.v[0][0], true, false, true, Glow{kBlue, 7, kCyan, 3}};
+    const VolleyRules rules{nullptr, &g.vantroxMk4BoltSpeed.v[0][0], false, true, Glow{kBlue, 7, kCyan, 3}};
     RunStraightVolley(t, facing, rules, gone, fire);
 }
 
@@ -366,12 +353,7 @@ void UpdateVantroxMk3ZigzagBolts(float x, float y, Flag facing, Flag, Flag) {
                 if (px > lo && px < hi && MedleyBoltStopped(px, py, 180, 420)) g.vantroxMk3ZigzagX(b, r) = lo;
                 if ((u < 0 && py > lower - 520) || (u >= 0 && py < upper + 520)) u = -u;
                 const float nx = px - d * vx, ny = py - u;
-                const int32_t colours[3] = {kBlue, kCyan, kWhite};
-                const int16_t widths[3] = {4, 2, 1};
-                for (int n = 0; n < 3; n++) {
-                    g.drawWidth = widths[n];
-                    LineTw(px, py, nx, ny, colours[n]);
-                }
+                GlowLine(px, py, nx, ny, Glow{kBlue, 4, kCyan, 2});
                 px = nx;
                 py = ny;
             }
