@@ -291,8 +291,12 @@ void DrawVantroxMk4() {
         }
         if (EvenClock()) core0--;
     }
-    StepOpening(kFullOpening);
-    if (g.vantroxMk4Phase == 0 && g.medleyBossOpening > 30) g.medleyBossOpening = 30;
+    // Held at 30 while it closes its sections on the way in; once fully
+    // open the cores stay open.
+    if (g.medleyBossOpening < kFullOpening) {
+        StepOpening(kFullOpening);
+        if (g.vantroxMk4Phase == 0 && g.medleyBossOpening > 30) g.medleyBossOpening = 30;
+    }
     const float plateX[4] = {x - 380, x - 380, x + dx - 1220, x + dx - 1220};
     const float plateY[4] = {y - 380, y + 390, y + (dy - 50), y - (dy - 50)};
     for (int c = 0; c < 4; c++)

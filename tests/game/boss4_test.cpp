@@ -124,6 +124,68 @@ TEST_F(Boss4Test, APlayerBehindItSendsItToTheLeftQuarterAndRecallsTheCannons) {
     EXPECT_FLOAT_EQ(g.vantroxMk4CannonReach(1), -2960);
 }
 
+// Once fully open the cores stay open: a return to phase 0 (a retreat
+// switch, the end of a mirrored recall) does not close them again.
+TEST_F(Boss4Test, TheCoresStayOpenThroughBothCyclesOnceFullyOpen) {
+    const float W = g.fieldWidth;
+    int frames = 0;
+    while (g.medleyBossOpening != 35 && frames < 600) {
+        Step(1, W / 2, g.vantroxMk4Y);
+        frames++;
+    }
+    ASSERT_EQ(g.medleyBossOpening, 35) << frames;
+    bool sawPhase0[2] = {false, false};
+    int cycles = 0;
+    int16_t mirrored = g.vantroxMk4Mirrored;
+    for (frames = 0; frames < 2500 && cycles < 3; frames++) {
+        Step(1, W / 2, g.vantroxMk4Y);
+        if (g.vantroxMk4Phase == 0) sawPhase0[g.vantroxMk4Mirrored] = true;
+        ASSERT_EQ(g.medleyBossOpening, 35) << "frame " << frames << " phase " << g.vantroxMk4Phase;
+        if (g.vantroxMk4Mirrored != mirrored) {
+            mirrored = g.vantroxMk4Mirrored;
+            cycles++;
+        }
+    }
+    EXPECT_EQ(cycles, 3);
+    EXPECT_TRUE(sawPhase0[0]);  // the sections closing after the mirrored cycle
+    EXPECT_TRUE(sawPhase0[1]);  // the recall's walk home ending in phase 0
+}
+
+// A player who stays behind the boss keeps sending it back to phase 0; its
+// cores stay open and the rear volley fires again on every frame its last
+// bolts have left the field.
+TEST_F(Boss4Test, APlayerStayingBehindMeetsOpenCoresAndTheRearVolleyAtItsRate) {
+    const float W = g.fieldWidth;
+    auto rowLive = [W] {
+        for (int b = 0; b < 10; b++)
+            if (g.vantroxMk4BoltX(b, 0) > 0 && g.vantroxMk4BoltX(b, 0) < W) return true;
+        return false;
+    };
+    g.hatchState = -1;
+    int frames = 0;
+    PointAt(W / 2, 4305);
+    while (g.vantroxMk4Phase != 2 && frames < 600) {
+        Frames(1);
+        frames++;
+    }
+    ASSERT_EQ(g.vantroxMk4Phase, 2) << frames;
+    g.gameActive = kFalse;  // the bolts cannot kill: the ship stays where it is put
+    PointAt(W - 300, 4305);
+    int open = 0, idleFrames = 0, volleys = 0;
+    for (int f = 0; f < 300; f++) {
+        const bool idle = !rowLive();
+        Frames(1);
+        ASSERT_FLOAT_EQ(g.playerX, W - 300);
+        open += g.medleyBossOpening == 35;
+        idleFrames += idle;
+        volleys += idle && rowLive();
+    }
+    EXPECT_EQ(g.vantroxMk4Phase, 0);
+    EXPECT_EQ(open, 300);
+    EXPECT_EQ(volleys, idleFrames);  // none missed
+    EXPECT_GE(volleys, 55);  // one every five frames from 1200 behind the boss at 9240
+}
+
 TEST_F(Boss4Test, HitBoxesSparkBeforeFullOpeningThenTakeTwiceTheDamage) {
     g.vantroxMk4X = 9000;
     g.vantroxMk4Y = 4000;
