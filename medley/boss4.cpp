@@ -34,10 +34,10 @@ bool AnyCoreStanding() {
 float HomeRight() { return g.fieldWidth / 4 * 3; }
 float HomeLeft() { return g.fieldWidth / 4; }
 
-// The far end of the mirrored walk. On a narrow field the plain 2720 beyond
-// home would take the hull past the right edge, where nothing can hit it
-// while its beams fight on; it stops short of the edge there instead.
-float MirroredWalkEnd() { return std::min(g.vantroxMk4HomeX + 2720, g.fieldWidth - kStep); }
+// The far end of the mirrored walk. On a narrow field it lies beyond the
+// right edge: the hull goes out there, out of reach while its beams fight
+// on, and the recall brings it back.
+float MirroredWalkEnd() { return g.vantroxMk4HomeX + 2720; }
 
 // Phase 0: arrive, then close the sections to rest.
 void CloseSections() {

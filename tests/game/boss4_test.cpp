@@ -217,25 +217,45 @@ TEST_F(Boss4Test, HitBoxesSparkBeforeFullOpeningThenTakeTwiceTheDamage) {
     for (int c = 0; c < 4; c++) EXPECT_EQ(g.vantroxMk4Hp(c), 150);
 }
 
-TEST_F(Boss4Test, OnTheArcadeFieldTheMirroredWalkStaysWhereItCanBeHit) {
+// On the ARCADE field home + 2720 lies beyond the right edge: the mirrored
+// walk takes the hull out there, where nothing of the boss can be hit or
+// touched while its beams fight on, and the recall brings it back.
+TEST_F(Boss4Test, OnTheArcadeFieldTheMirroredWalkLeavesTheFieldAndComesBack) {
     g.fieldWidth = 7680;  // the ARCADE screen mode
+    g.gameActive = kFalse;  // nothing here kills the parked player
     InitVantroxMk4();
     const float W = g.fieldWidth;
-    int frames = 0;
     float furthest = 0;
-    bool sawWalk = false;
-    while (frames < 2500) {
-        Step(1, W / 2, g.vantroxMk4Y);
-        frames++;
-        if (g.vantroxMk4Mirrored == 1 && g.vantroxMk4Phase == 9) {
-            sawWalk = true;
-            furthest = std::max(furthest, g.vantroxMk4X);
-            EXPECT_LE(g.vantroxMk4X, W) << frames;
-            EXPECT_TRUE(HitTestVantroxMk4(g.vantroxMk4X - 300, g.vantroxMk4Y - 350, 0)) << frames;
+    int beyond = 0, backAfter = 0;
+    bool entered = false;
+    for (int frames = 0; frames < 2500 && backAfter == 0; frames++) {
+        g.playerX = W / 2;
+        g.playerY = g.vantroxMk4Y;
+        g.gameClock++;
+        UpdateVantroxMk4();
+        DispatchMedleyBoss();
+        if (g.hatchState == 4) g.hatchState = -1;
+        const float x = g.vantroxMk4X, y = g.vantroxMk4Y;
+        entered = entered || x <= W;
+        if (!entered) continue;
+        furthest = std::max(furthest, x);
+        if (x > W) {
+            beyond++;
+            // A main core, a side section and a cannon: nothing counts out there.
+            EXPECT_FALSE(HitTestVantroxMk4(x - 300, y - 350, 0)) << frames;
+            EXPECT_FALSE(HitTestVantroxMk4(x + g.vantroxMk4SideDx - 1000, y + g.vantroxMk4SideDy + 200, 0)) << frames;
+            EXPECT_FALSE(HitTestVantroxMk4(x + g.vantroxMk4SideDx + g.vantroxMk4CannonReach(0), y + g.vantroxMk4SideDy - 300, 0))
+                << frames;
+            EXPECT_LT(g.vantroxMk4BeamX(0, 0), W) << frames;  // the beams still run from the sections
+            EXPECT_EQ(g.vantroxMk4Mirrored, 1) << frames;
+        } else if (beyond > 0) {
+            backAfter = frames;
         }
     }
-    EXPECT_TRUE(sawWalk);
-    EXPECT_GT(furthest, W / 4 * 3 + 1000);  // it still walks right behind its cannons
+    EXPECT_GT(furthest, W / 4 * 3 + 2720 - 120);  // all the way to home + 2720
+    EXPECT_GT(beyond, 100);
+    ASSERT_GT(backAfter, 0);  // and back inside the field
+    EXPECT_TRUE(HitTestVantroxMk4(g.vantroxMk4X - 300, g.vantroxMk4Y - 350, 0));
 }
 
 TEST_F(Boss4Test, BeamsShowOnlyOnceACannonLeavesItsDockAndPulsesKillOnlyInThePlainCycle) {
