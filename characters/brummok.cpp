@@ -242,7 +242,7 @@ void TestTipShot(int i, int j) {
         ParkTipShot(i, j);
         return;
     }
-    if (CrabHit(x, y, 8)) {
+    if (CrabStopsFirst(x, y, 8, false)) {  // no spark of the shot's own here
         ParkTipShot(i, j);
         return;
     }

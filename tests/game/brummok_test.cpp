@@ -8,6 +8,7 @@
 #include "core/vbmath.h"
 #include "harness.h"
 #include "platform/window.h"
+#include "stages/stages.h"
 
 namespace {
 
@@ -350,6 +351,31 @@ TEST_F(BrummokTest, ATipShotCostsEightAndADragonsBodyStopsItWithin480) {
     UpdateBrummokTipShots(kTrue);
     EXPECT_EQ(g.dragonHp(0), 92);
     EXPECT_GT(g.brummokTipShotX(0, 1), g.fieldWidth);
+}
+
+// A hit parks the shot: of two live crabs standing on one spot only the
+// first is hit.
+TEST_F(BrummokTest, ATipShotOverTwoCrabsHitsOnlyTheFirst) {
+    g.crabActive = kTrue;
+    g.crabSlotMax = 1;
+    const float y = g.fieldHeight / 2;
+    for (int16_t c = 0; c <= 1; c++) {
+        g.crabHp(c) = -12;
+        SpawnCrab(c);
+        g.crabX(c) = 6000;
+        g.crabY(c) = y;
+        g.crabSpeed(c) = 0;
+        g.crabBob(c) = 0;
+        g.crabHp(c) = 100;
+    }
+    g.brummokTipShotX(0, 0) = 6000 - 150;
+    g.brummokTipShotY(0, 0) = y;
+    g.brummokTipShotVX(0, 0) = 150;
+    g.brummokTipShotVY(0, 0) = 0;
+    UpdateBrummokTipShots(kTrue);
+    EXPECT_EQ(g.crabHp(0), 92);
+    EXPECT_EQ(g.crabHp(1), 100);
+    EXPECT_GT(g.brummokTipShotX(0, 0), g.fieldWidth);  // parked
 }
 
 TEST_F(BrummokTest, TheOpponentsTipShotsHeadForThePlayerAndKillIt) {
