@@ -353,6 +353,29 @@ TEST_F(BrummokTest, ATipShotCostsEightAndADragonsBodyStopsItWithin480) {
     EXPECT_GT(g.brummokTipShotX(0, 1), g.fieldWidth);
 }
 
+// A lower level leaves shots in slots it no longer runs: they are parked,
+// not left standing undrawn on the field.
+TEST_F(BrummokTest, ALevelDropParksTheTipShotsAboveTheNewRange) {
+    g.brummokLevel = 4;
+    for (int i = 0; i <= 4; i++)
+        for (int j = 0; j <= 1; j++) {
+            g.brummokTipShotX(i, j) = 3000 + 500.0f * i;
+            g.brummokTipShotY(i, j) = 2000 + 1000.0f * j;
+            g.brummokTipShotVX(i, j) = 150;
+            g.brummokTipShotVY(i, j) = 0;
+        }
+    g.brummokLevel = 1;
+    UpdateBrummokTipShots(kTrue);
+    for (int j = 0; j <= 1; j++) {
+        EXPECT_FLOAT_EQ(g.brummokTipShotX(1, j), 3000 + 500 + 150) << j;  // still in range: it flies on
+        for (int i = 2; i <= 4; i++) {
+            EXPECT_FLOAT_EQ(g.brummokTipShotX(i, j), 2.0f * static_cast<float>(plat::ScreenWidth())) << i << j;
+            EXPECT_FLOAT_EQ(g.brummokTipShotY(i, j), 2.0f * static_cast<float>(plat::ScreenHeight())) << i << j;
+            EXPECT_EQ(g.brummokTipShotVX(i, j), 0) << i << j;
+        }
+    }
+}
+
 // A hit parks the shot: of two live crabs standing on one spot only the
 // first is hit.
 TEST_F(BrummokTest, ATipShotOverTwoCrabsHitsOnlyTheFirst) {
