@@ -40,6 +40,19 @@ protected:
         g.shutterFloorTarget(i) = floor;
         g.shutterCeilingTarget(i) = ceiling;
     }
+    // A live dragon in slot s, heading 1 everywhere, its head at (x, y) and
+    // the rest of it in the gap, away from every column.
+    static void Dragon(int s, float x, float y) {
+        g.lastDragonSlot = static_cast<int16_t>(s);
+        g.dragonHp(s) = 96;
+        for (int n = 0; n <= 101; n++) {
+            g.dragonX(n, s) = 3000;
+            g.dragonY(n, s) = 4305;
+            g.dragonHeading(n, s) = 1;
+        }
+        g.dragonX(0, s) = x;
+        g.dragonY(0, s) = y;
+    }
     static int Clanks() {
         int n = 0;
         for (int32_t h : plat::SoundPlayLog()) n += h == sndShutter;
@@ -109,15 +122,7 @@ TEST_F(ShutterTest, AWaitingColumnStillBlocksWithTheBlocksItKeeps) {
     EXPECT_TRUE(HitTestShutters(-200, 8371));
     EXPECT_TRUE(HitTestShutters(-2, 239));
     EXPECT_FALSE(HitTestShutters(-1, 8371));  // 240 from the column: outside
-    g.lastDragonSlot = 0;
-    g.dragonHp(0) = 96;
-    for (int n = 0; n <= 101; n++) {
-        g.dragonX(n, 0) = 3000;
-        g.dragonY(n, 0) = 4305;
-        g.dragonHeading(n, 0) = 1;
-    }
-    g.dragonX(0, 0) = -100;
-    g.dragonY(0, 0) = 8371;
+    Dragon(0, -100, 8371);
     g.dragonX(97, 0) = -100;
     g.dragonY(97, 0) = 239;
     UpdateShutters(kFalse);
@@ -259,15 +264,7 @@ TEST_F(ShutterTest, BlocksCrushTheShipUnlessItsCharacterIsShielded) {
 }
 
 TEST_F(ShutterTest, DragonHeadsTakeDamageAndFireballsTurnOnEveryFrameInside) {
-    g.lastDragonSlot = 1;
-    g.dragonHp(1) = 96;
-    for (int n = 0; n <= 101; n++) {
-        g.dragonX(n, 1) = 3000;
-        g.dragonY(n, 1) = 4305;
-        g.dragonHeading(n, 1) = 1;
-    }
-    g.dragonX(0, 1) = 6000;
-    g.dragonY(0, 1) = 8371;
+    Dragon(1, 6000, 8371);
     g.dragonX(97, 1) = 6000;
     g.dragonY(97, 1) = 239;
     g.dragonX(97, 0) = 6000;  // the dead dragon's fireball is not turned
