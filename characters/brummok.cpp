@@ -1,5 +1,6 @@
 // BRUMMOK: the eye's cycle, the two jointed tentacles with their claws and
 // the aimed tip shots, for the player's side and for the rush opponent.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -242,7 +243,7 @@ void TestTipShot(int i, int j) {
         ParkTipShot(i, j);
         return;
     }
-    if (CrabHit(x, y, 8)) {
+    if (CrabStopsFirst(x, y, 8, false)) {  // no spark of the shot's own here
         ParkTipShot(i, j);
         return;
     }
@@ -299,6 +300,10 @@ Flag HitTestBrummokTentacles(float x, float y, Flag facingRight) {
 }
 
 void UpdateBrummokTipShots(Flag facingRight) {
+    // A lower level leaves shots in slots it no longer runs: they stop here.
+    for (int i = std::max<int>(g.brummokLevel + 1, 0); i <= 4; i++)
+        for (int j = 0; j <= 1; j++)
+            if (InsideField(g.brummokTipShotX(i, j), g.brummokTipShotY(i, j))) ParkTipShot(i, j);
     bool fired = false;
     for (int i = 0; i <= g.brummokLevel && i <= 4; i++)
         for (int j = 0; j <= 1; j++) {

@@ -80,8 +80,9 @@ bool HitRushBlock(const RushTest& t, bool* cuts = nullptr);
 bool HitMedleyBoss(float x, float y, int16_t damage, bool sparkAtBlocked);
 // Live crabs while the crab corridor stands; a hit sparks at the blocked point.
 bool HitCrabs(float x, float y, int16_t damage);
-// The first live crab that holds the point; it sparks at the point.
-bool CrabStopsFirst(float x, float y, int16_t damage);
+// The first live crab that holds the point; it sparks at the point unless
+// the weapon has no spark of its own there.
+bool CrabStopsFirst(float x, float y, int16_t damage, bool spark = true);
 
 // --- what the chained weapons (arms, cover rays, spokes) grind at a point ---
 // Rays around a centre, n points each, evenly spaced out to reach x 10 twips:

@@ -197,11 +197,6 @@ void DrawBomb(int j, int set, float tx, float ty) {
     const float x = g.miredoxBombX(j, set), y = g.miredoxBombY(j, set);
     if (!(x < g.fieldWidth) || !(y > 0 && y < g.fieldHeight)) return;
     const bool odd = g.gameClock % 2 != 0;
-    if (g.bossRushActive) {
-        // The opponent's bombs carry a dark rim, to stand out over bodies and hazards.
-        g.drawWidth = odd ? 13 : 11;
-        LineTw(tx, ty, x, y, 0x401000);
-    }
     g.drawWidth = odd ? 11 : 9;
     LineTw(tx, ty, x, y, odd ? kBlue : kCyan);
     g.drawWidth = 5;

@@ -42,7 +42,12 @@ float StageMargin() {
     return 0;
 }
 
-bool OutOfField(int k, int m) { return g.missileY(k, m) <= 0 || g.missileY(k, m) >= g.fieldHeight; }
+bool OutOfField(float y) { return y <= 0 || y >= g.fieldHeight; }
+
+// Both missiles past the ceiling or floor, or both at or beyond the right edge.
+bool PairSpent(float x0, float y0, float x1, float y1) {
+    return (OutOfField(y0) && OutOfField(y1)) || (x0 >= g.fieldWidth && x1 >= g.fieldWidth);
+}
 
 void ParkMissile(int k, int m) {
     g.missileY(k, m) = m == 0 ? 0 : 2 * ScreenH();
@@ -50,6 +55,13 @@ void ParkMissile(int k, int m) {
 }
 
 void StartBlast(int k) { g.missileSpeed(k) = -1; }
+
+// A pair that would be spent where it starts (a source at the right edge)
+// is not launched: it would launch again, and sound, on every frame.
+bool LaunchesSpent(int k) {
+    const float x = g.trailX(3 * k), y = g.trailY(3 * k);
+    return PairSpent(x, g.anotherAv ? -g.fieldHeight / 2 : y, x, y);
+}
 
 void Launch(int k, Afterimage a[2]) {
     g.missileSpeed(k) = g.anotherAv ? (Bomber() ? 60.0f : 180.0f) : 80.0f;
@@ -265,10 +277,8 @@ void UpdateMissiles(int16_t source) {
     const int k = source;
     Afterimage a[2];
     bool blast = false;
-    const bool spent = (OutOfField(k, 0) && OutOfField(k, 1)) ||
-                       (g.missileX(k, 0) >= g.fieldWidth && g.missileX(k, 1) >= g.fieldWidth);
-    if (spent) {
-        if (g.playerDeathTimer >= 0 || g.weapon2On != kTrue) return;
+    if (PairSpent(g.missileX(k, 0), g.missileY(k, 0), g.missileX(k, 1), g.missileY(k, 1))) {
+        if (g.playerDeathTimer >= 0 || g.weapon2On != kTrue || LaunchesSpent(k)) return;
         Launch(k, a);
     } else {
         blast = Fly(k, a);

@@ -57,6 +57,17 @@ bool MissileLive(int i) {
     return (g.nexMissileVX(i) != 0 || g.nexMissileVY(i) != 0) && InsideField(g.nexMissileX(i), g.nexMissileY(i));
 }
 
+float SalvoStartY(float y, int i) { return y + 200.0f * static_cast<float>(i) - 400; }
+
+// A salvo none of whose missiles starts inside the field would be spent at
+// once and launch again on the next frames, its shield never closing: it is
+// not launched.
+bool SalvoStartsInField(float x, float y, float s) {
+    for (int i = 0; i < 5; i++)
+        if (InsideField(x + 800 * s, SalvoStartY(y, i))) return true;
+    return false;
+}
+
 void ParkMissile(int i) {
     g.nexMissileVX(i) = 0;
     g.nexMissileVY(i) = 0;
@@ -402,11 +413,11 @@ void UpdateNexHomingMissiles(float x, float y, Flag, Flag weapon2) {
     for (int i = 0; i < 5; i++) live = live || MissileLive(i);
     const int16_t pen = g.drawWidth;
     if (!live) {
-        if (weapon2 != kTrue || !MayFire() || g.nexShield != 0) return;
+        if (weapon2 != kTrue || !MayFire() || g.nexShield != 0 || !SalvoStartsInField(x, y, s)) return;
         g.nexMissileSpeed = 80;
         for (int i = 0; i < 5; i++) {
             g.nexMissileX(i) = x + 800 * s;
-            g.nexMissileY(i) = y + 200.0f * static_cast<float>(i) - 400;
+            g.nexMissileY(i) = SalvoStartY(y, i);
             g.nexMissileVX(i) = 1;
             g.nexMissileVY(i) = 1;
             g.nexMissileHoming(i) = static_cast<float>(g.nexLevel * g.nexLevel * 4);

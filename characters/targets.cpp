@@ -185,11 +185,11 @@ bool HitMedleyBoss(float x, float y, int16_t damage, bool sparkAtBlocked) {
     return hit;
 }
 
-bool CrabStopsFirst(float x, float y, int16_t damage) {
+bool CrabStopsFirst(float x, float y, int16_t damage, bool spark) {
     if (!g.crabActive) return false;
     for (int16_t c = 0; c <= g.crabSlotMax && c <= 3; c++) {
         if (g.crabHp(c) > 0 && UpdateCrab(c, x, y, -1, damage)) {
-            DrawRicochetSpark(x, y);
+            if (spark) DrawRicochetSpark(x, y);
             return true;
         }
     }

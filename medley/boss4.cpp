@@ -34,10 +34,10 @@ bool AnyCoreStanding() {
 float HomeRight() { return g.fieldWidth / 4 * 3; }
 float HomeLeft() { return g.fieldWidth / 4; }
 
-// The far end of the mirrored walk. On a narrow field the plain 2720 beyond
-// home would take the hull past the right edge, where nothing can hit it
-// while its beams fight on; it stops short of the edge there instead.
-float MirroredWalkEnd() { return std::min(g.vantroxMk4HomeX + 2720, g.fieldWidth - kStep); }
+// The far end of the mirrored walk. On a narrow field it lies beyond the
+// right edge: the hull goes out there, out of reach while its beams fight
+// on, and the recall brings it back.
+float MirroredWalkEnd() { return g.vantroxMk4HomeX + 2720; }
 
 // Phase 0: arrive, then close the sections to rest.
 void CloseSections() {
@@ -291,8 +291,12 @@ void DrawVantroxMk4() {
         }
         if (EvenClock()) core0--;
     }
-    StepOpening(kFullOpening);
-    if (g.vantroxMk4Phase == 0 && g.medleyBossOpening > 30) g.medleyBossOpening = 30;
+    // Held at 30 while it closes its sections on the way in; once fully
+    // open the cores stay open.
+    if (g.medleyBossOpening < kFullOpening) {
+        StepOpening(kFullOpening);
+        if (g.vantroxMk4Phase == 0 && g.medleyBossOpening > 30) g.medleyBossOpening = 30;
+    }
     const float plateX[4] = {x - 380, x - 380, x + dx - 1220, x + dx - 1220};
     const float plateY[4] = {y - 380, y + 390, y + (dy - 50), y - (dy - 50)};
     for (int c = 0; c < 4; c++)

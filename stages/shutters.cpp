@@ -124,7 +124,6 @@ void WearShutter(float x, float baseY, int16_t extension, float outward) {
 
 void WearFortress() {
     for (int i = 0; i <= LastColumn(); i++) {
-        if (Waiting(i)) continue;
         if (g.shutterFloorSegments(i) > 0)
             WearShutter(g.shutterX(i), g.shutterBaseY(i) + 1, g.shutterFloorSegments(i), -1);
         if (g.shutterCeilingSegments(i) > 0)
@@ -147,7 +146,7 @@ void DrawBlocks(BlockKind kind, bool ceiling) {
     LoadSpriteBuffers(16, 16, Pic(kImgba, pic), Pic(kImgba, mask), kFalse, ToFlag(ceiling), kFalse);
     for (int i = 0; i <= LastColumn(); i++) {
         const float x = g.shutterX(i);
-        if (x > g.fieldWidth || Waiting(i)) continue;
+        if (x > g.fieldWidth) continue;
         const int16_t ext = ceiling ? g.shutterCeilingSegments(i) : g.shutterFloorSegments(i);
         for (int j = 0; j <= ext && ext > 0; j++) {
             if (!IsKind(j, ext, kind)) continue;
@@ -162,7 +161,7 @@ void DrawHitRanges() {
     g.drawWidth = 1;
     for (int i = 0; i <= LastColumn(); i++) {
         const float x = g.shutterX(i);
-        if (x > g.fieldWidth || Waiting(i)) continue;
+        if (x > g.fieldWidth) continue;
         for (int j = 0; j <= g.shutterFloorSegments(i) && g.shutterFloorSegments(i) > 0; j++)
             BoxTw(x - kHalf, FloorCentreY(i, j) - kHalf, x + kHalf, FloorCentreY(i, j) + kHalf, kHitRangeColor);
         for (int j = 0; j <= g.shutterCeilingSegments(i) && g.shutterCeilingSegments(i) > 0; j++)
@@ -206,11 +205,12 @@ void DrawShutters() {
     if (g.showHitRange) DrawHitRanges();
 }
 
-// A waiting column blocks nothing: it is off screen and about to re-spawn.
+// Every used column counts, on screen or not: a waiting one keeps the
+// blocks it had until it re-spawns.
 Flag HitTestShutters(float x, float y) {
     if (!g.shutterActive || g.bossRushActive) return kFalse;
     for (int i = 0; i <= LastColumn(); i++) {
-        if (Waiting(i) || !(std::fabs(x - g.shutterX(i)) < kHalf)) continue;
+        if (!(std::fabs(x - g.shutterX(i)) < kHalf)) continue;
         for (int j = 0; j <= g.shutterFloorSegments(i) && g.shutterFloorSegments(i) > 0; j++)
             if (std::fabs(y - FloorCentreY(i, j)) < kHalf) return kTrue;
         for (int j = 0; j <= g.shutterCeilingSegments(i) && g.shutterCeilingSegments(i) > 0; j++)

@@ -124,6 +124,68 @@ TEST_F(Boss4Test, APlayerBehindItSendsItToTheLeftQuarterAndRecallsTheCannons) {
     EXPECT_FLOAT_EQ(g.vantroxMk4CannonReach(1), -2960);
 }
 
+// Once fully open the cores stay open: a return to phase 0 (a retreat
+// switch, the end of a mirrored recall) does not close them again.
+TEST_F(Boss4Test, TheCoresStayOpenThroughBothCyclesOnceFullyOpen) {
+    const float W = g.fieldWidth;
+    int frames = 0;
+    while (g.medleyBossOpening != 35 && frames < 600) {
+        Step(1, W / 2, g.vantroxMk4Y);
+        frames++;
+    }
+    ASSERT_EQ(g.medleyBossOpening, 35) << frames;
+    bool sawPhase0[2] = {false, false};
+    int cycles = 0;
+    int16_t mirrored = g.vantroxMk4Mirrored;
+    for (frames = 0; frames < 2500 && cycles < 3; frames++) {
+        Step(1, W / 2, g.vantroxMk4Y);
+        if (g.vantroxMk4Phase == 0) sawPhase0[g.vantroxMk4Mirrored] = true;
+        ASSERT_EQ(g.medleyBossOpening, 35) << "frame " << frames << " phase " << g.vantroxMk4Phase;
+        if (g.vantroxMk4Mirrored != mirrored) {
+            mirrored = g.vantroxMk4Mirrored;
+            cycles++;
+        }
+    }
+    EXPECT_EQ(cycles, 3);
+    EXPECT_TRUE(sawPhase0[0]);  // the sections closing after the mirrored cycle
+    EXPECT_TRUE(sawPhase0[1]);  // the recall's walk home ending in phase 0
+}
+
+// A player who stays behind the boss keeps sending it back to phase 0; its
+// cores stay open and the rear volley fires again on every frame its last
+// bolts have left the field.
+TEST_F(Boss4Test, APlayerStayingBehindMeetsOpenCoresAndTheRearVolleyAtItsRate) {
+    const float W = g.fieldWidth;
+    auto rowLive = [W] {
+        for (int b = 0; b < 10; b++)
+            if (g.vantroxMk4BoltX(b, 0) > 0 && g.vantroxMk4BoltX(b, 0) < W) return true;
+        return false;
+    };
+    g.hatchState = -1;
+    int frames = 0;
+    PointAt(W / 2, 4305);
+    while (g.vantroxMk4Phase != 2 && frames < 600) {
+        Frames(1);
+        frames++;
+    }
+    ASSERT_EQ(g.vantroxMk4Phase, 2) << frames;
+    g.gameActive = kFalse;  // the bolts cannot kill: the ship stays where it is put
+    PointAt(W - 300, 4305);
+    int open = 0, idleFrames = 0, volleys = 0;
+    for (int f = 0; f < 300; f++) {
+        const bool idle = !rowLive();
+        Frames(1);
+        ASSERT_FLOAT_EQ(g.playerX, W - 300);
+        open += g.medleyBossOpening == 35;
+        idleFrames += idle;
+        volleys += idle && rowLive();
+    }
+    EXPECT_EQ(g.vantroxMk4Phase, 0);
+    EXPECT_EQ(open, 300);
+    EXPECT_EQ(volleys, idleFrames);  // none missed
+    EXPECT_GE(volleys, 55);  // one every five frames from 1200 behind the boss at 9240
+}
+
 TEST_F(Boss4Test, HitBoxesSparkBeforeFullOpeningThenTakeTwiceTheDamage) {
     g.vantroxMk4X = 9000;
     g.vantroxMk4Y = 4000;
@@ -155,25 +217,45 @@ TEST_F(Boss4Test, HitBoxesSparkBeforeFullOpeningThenTakeTwiceTheDamage) {
     for (int c = 0; c < 4; c++) EXPECT_EQ(g.vantroxMk4Hp(c), 150);
 }
 
-TEST_F(Boss4Test, OnTheArcadeFieldTheMirroredWalkStaysWhereItCanBeHit) {
+// On the ARCADE field home + 2720 lies beyond the right edge: the mirrored
+// walk takes the hull out there, where nothing of the boss can be hit or
+// touched while its beams fight on, and the recall brings it back.
+TEST_F(Boss4Test, OnTheArcadeFieldTheMirroredWalkLeavesTheFieldAndComesBack) {
     g.fieldWidth = 7680;  // the ARCADE screen mode
+    g.gameActive = kFalse;  // nothing here kills the parked player
     InitVantroxMk4();
     const float W = g.fieldWidth;
-    int frames = 0;
     float furthest = 0;
-    bool sawWalk = false;
-    while (frames < 2500) {
-        Step(1, W / 2, g.vantroxMk4Y);
-        frames++;
-        if (g.vantroxMk4Mirrored == 1 && g.vantroxMk4Phase == 9) {
-            sawWalk = true;
-            furthest = std::max(furthest, g.vantroxMk4X);
-            EXPECT_LE(g.vantroxMk4X, W) << frames;
-            EXPECT_TRUE(HitTestVantroxMk4(g.vantroxMk4X - 300, g.vantroxMk4Y - 350, 0)) << frames;
+    int beyond = 0, backAfter = 0;
+    bool entered = false;
+    for (int frames = 0; frames < 2500 && backAfter == 0; frames++) {
+        g.playerX = W / 2;
+        g.playerY = g.vantroxMk4Y;
+        g.gameClock++;
+        UpdateVantroxMk4();
+        DispatchMedleyBoss();
+        if (g.hatchState == 4) g.hatchState = -1;
+        const float x = g.vantroxMk4X, y = g.vantroxMk4Y;
+        entered = entered || x <= W;
+        if (!entered) continue;
+        furthest = std::max(furthest, x);
+        if (x > W) {
+            beyond++;
+            // A main core, a side section and a cannon: nothing counts out there.
+            EXPECT_FALSE(HitTestVantroxMk4(x - 300, y - 350, 0)) << frames;
+            EXPECT_FALSE(HitTestVantroxMk4(x + g.vantroxMk4SideDx - 1000, y + g.vantroxMk4SideDy + 200, 0)) << frames;
+            EXPECT_FALSE(HitTestVantroxMk4(x + g.vantroxMk4SideDx + g.vantroxMk4CannonReach(0), y + g.vantroxMk4SideDy - 300, 0))
+                << frames;
+            EXPECT_LT(g.vantroxMk4BeamX(0, 0), W) << frames;  // the beams still run from the sections
+            EXPECT_EQ(g.vantroxMk4Mirrored, 1) << frames;
+        } else if (beyond > 0) {
+            backAfter = frames;
         }
     }
-    EXPECT_TRUE(sawWalk);
-    EXPECT_GT(furthest, W / 4 * 3 + 1000);  // it still walks right behind its cannons
+    EXPECT_GT(furthest, W / 4 * 3 + 2720 - 120);  // all the way to home + 2720
+    EXPECT_GT(beyond, 100);
+    ASSERT_GT(backAfter, 0);  // and back inside the field
+    EXPECT_TRUE(HitTestVantroxMk4(g.vantroxMk4X - 300, g.vantroxMk4Y - 350, 0));
 }
 
 TEST_F(Boss4Test, BeamsShowOnlyOnceACannonLeavesItsDockAndPulsesKillOnlyInThePlainCycle) {

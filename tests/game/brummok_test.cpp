@@ -8,6 +8,7 @@
 #include "core/vbmath.h"
 #include "harness.h"
 #include "platform/window.h"
+#include "stages/stages.h"
 
 namespace {
 
@@ -350,6 +351,54 @@ TEST_F(BrummokTest, ATipShotCostsEightAndADragonsBodyStopsItWithin480) {
     UpdateBrummokTipShots(kTrue);
     EXPECT_EQ(g.dragonHp(0), 92);
     EXPECT_GT(g.brummokTipShotX(0, 1), g.fieldWidth);
+}
+
+// A lower level leaves shots in slots it no longer runs: they are parked,
+// not left standing undrawn on the field.
+TEST_F(BrummokTest, ALevelDropParksTheTipShotsAboveTheNewRange) {
+    g.brummokLevel = 4;
+    for (int i = 0; i <= 4; i++)
+        for (int j = 0; j <= 1; j++) {
+            g.brummokTipShotX(i, j) = 3000 + 500.0f * i;
+            g.brummokTipShotY(i, j) = 2000 + 1000.0f * j;
+            g.brummokTipShotVX(i, j) = 150;
+            g.brummokTipShotVY(i, j) = 0;
+        }
+    g.brummokLevel = 1;
+    UpdateBrummokTipShots(kTrue);
+    for (int j = 0; j <= 1; j++) {
+        EXPECT_FLOAT_EQ(g.brummokTipShotX(1, j), 3000 + 500 + 150) << j;  // still in range: it flies on
+        for (int i = 2; i <= 4; i++) {
+            EXPECT_FLOAT_EQ(g.brummokTipShotX(i, j), 2.0f * static_cast<float>(plat::ScreenWidth())) << i << j;
+            EXPECT_FLOAT_EQ(g.brummokTipShotY(i, j), 2.0f * static_cast<float>(plat::ScreenHeight())) << i << j;
+            EXPECT_EQ(g.brummokTipShotVX(i, j), 0) << i << j;
+        }
+    }
+}
+
+// A hit parks the shot: of two live crabs standing on one spot only the
+// first is hit.
+TEST_F(BrummokTest, ATipShotOverTwoCrabsHitsOnlyTheFirst) {
+    g.crabActive = kTrue;
+    g.crabSlotMax = 1;
+    const float y = g.fieldHeight / 2;
+    for (int16_t c = 0; c <= 1; c++) {
+        g.crabHp(c) = -12;
+        SpawnCrab(c);
+        g.crabX(c) = 6000;
+        g.crabY(c) = y;
+        g.crabSpeed(c) = 0;
+        g.crabBob(c) = 0;
+        g.crabHp(c) = 100;
+    }
+    g.brummokTipShotX(0, 0) = 6000 - 150;
+    g.brummokTipShotY(0, 0) = y;
+    g.brummokTipShotVX(0, 0) = 150;
+    g.brummokTipShotVY(0, 0) = 0;
+    UpdateBrummokTipShots(kTrue);
+    EXPECT_EQ(g.crabHp(0), 92);
+    EXPECT_EQ(g.crabHp(1), 100);
+    EXPECT_GT(g.brummokTipShotX(0, 0), g.fieldWidth);  // parked
 }
 
 TEST_F(BrummokTest, TheOpponentsTipShotsHeadForThePlayerAndKillIt) {

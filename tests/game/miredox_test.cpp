@@ -1,5 +1,6 @@
 // MIREDOX: the cover's turn and holds, its rays and what they grind and
 // block, and the bombs: bursts, flight, blasts and parking.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -339,6 +340,31 @@ TEST_F(MiredoxTest, TheOpponentsBombsStartMirroredAndKillThePlayer) {
     g.miredoxBombVY(51, 1) = 100;
     UpdateMiredoxBombs(g.rivalX, g.rivalY, kFalse);
     EXPECT_EQ(g.playerDeathTimer, 0);
+}
+
+// The opponent's bombs are drawn in the same four layers as the player's.
+TEST_F(MiredoxTest, TheOpponentsBombsLookLikeThePlayers) {
+    auto drawn = [] {
+        g.miredoxBombX(7, 0) = 6000;
+        g.miredoxBombY(7, 0) = 3000;
+        g.miredoxBombVX(7, 0) = 0;
+        g.miredoxBombVY(7, 0) = 200;  // falling at full speed: no more pull either way
+        g.miredoxBombAX(7, 0) = 0;
+        plat::BackBuffer().Clear(0);
+        UpdateMiredoxBombs(g.rivalX, g.rivalY, kFalse);
+        return plat::BackBuffer();
+    };
+    g.playerX = 1000;  // clear of the opponent's bomb
+    g.playerY = 8000;
+    for (int16_t clock : {1, 2}) {  // both widths of the pulse
+        g.gameClock = clock;
+        g.bossRushActive = kFalse;
+        const plat::Surface player = drawn();
+        Opponent();
+        const plat::Surface opponent = drawn();
+        EXPECT_NE(std::count(player.pixels.begin(), player.pixels.end(), 0u), std::ssize(player.pixels)) << clock;
+        EXPECT_TRUE(player.pixels == opponent.pixels) << clock;
+    }
 }
 
 TEST_F(MiredoxTest, ADeadOpponentThrowsNoBombs) {

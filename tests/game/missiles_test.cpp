@@ -106,6 +106,23 @@ TEST_F(MissileTest, BothAtTheEdgesIsASpentPair) {
     EXPECT_EQ(g.missileX(0, 0), 2000);
 }
 
+// Mended: a source at the right edge would launch a pair that is spent at
+// once; it launches nothing there.
+TEST_F(MissileTest, APairThatWouldStartSpentIsNotLaunched) {
+    for (Flag another : {kFalse, kTrue}) {
+        g.anotherAv = another;
+        Pair(0, 2 * g.fieldWidth, 0, 2 * g.fieldWidth, ParkedLow());
+        g.trailX(0) = g.fieldWidth;
+        UpdateMissiles(0);
+        EXPECT_EQ(g.missileSpeed(0), 0) << another;
+        EXPECT_EQ(g.missileX(0, 1), 2 * g.fieldWidth) << another;
+        g.trailX(0) = g.fieldWidth - 1;
+        UpdateMissiles(0);
+        EXPECT_GT(g.missileSpeed(0), 0) << another;
+        EXPECT_EQ(g.missileX(0, 1), g.fieldWidth - 1) << another;
+    }
+}
+
 // Against the fortress the lower missile climbs the armoured wall between
 // two cores at its own speed, turns right on the core's row into its face
 // and spends itself there with its damage.
@@ -243,6 +260,67 @@ INSTANTIATE_TEST_SUITE_P(Looks, WeaponSoundTest,
                                            SoundCase{"AlternativeMissile", kTrue, true, &sndAst2Missile},
                                            SoundCase{"Laser", kFalse, false, &sndLaser},
                                            SoundCase{"AlternativeLaser", kTrue, false, &sndAst2Laser}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Mended: a pair (or NEX mkII's salvo) launched where all its missiles
+// start outside the field would be spent at once and launch again on the
+// next frames. At the right edge nothing is launched instead, and the
+// shield closes behind every salvo as it does anywhere else.
+struct EdgeCase {
+    const char* name;
+    int16_t kind;
+};
+
+class EdgeLaunchTest : public GameHarness, public ::testing::WithParamInterface<EdgeCase> {
+protected:
+    struct Played {
+        int launches = 0;
+        bool shieldClosedBetween = true;  // every salvo after the first waited for a closed shield
+    };
+    // 64 title frames with weapon 2 on and the ship at (x, 4305).
+    Played Play(float x) {
+        g.playerKind = GetParam().kind;
+        ResetRound();
+        for (int s = 0; s <= 8; s++) {
+            g.dragonHp(s) = 0;
+            g.dragonSpeed(s) = 3000;
+        }
+        soundEnabled = kTrue;
+        g.weapon2On = kTrue;
+        PointAt(x, 4305);
+        plat::ClearSoundPlayLog();
+        Played p;
+        bool closed = false;
+        size_t heard = 0;
+        for (int f = 0; f < 64; f++) {
+            Frames(1);
+            EXPECT_FLOAT_EQ(g.playerX, x);
+            const auto& log = plat::SoundPlayLog();
+            for (; heard < log.size(); heard++) {
+                if (log[heard] != sndMissile) continue;
+                if (p.launches > 0 && !closed) p.shieldClosedBetween = false;
+                p.launches++;
+                closed = false;
+            }
+            closed = closed || g.nexShield > 0;
+        }
+        return p;
+    }
+};
+
+TEST_P(EdgeLaunchTest, AtTheRightEdgeNoMoreLaunchesThanInMidField) {
+    const Played mid = Play(6000);
+    const Played edge = Play(12000);
+    EXPECT_GE(mid.launches, 2);
+    EXPECT_LE(edge.launches, mid.launches);
+    EXPECT_TRUE(mid.shieldClosedBetween);
+    if (GetParam().kind == 1) {
+        EXPECT_TRUE(edge.shieldClosedBetween);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, EdgeLaunchTest,
+                         ::testing::Values(EdgeCase{"Arvelin", 0}, EdgeCase{"NexMkII", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

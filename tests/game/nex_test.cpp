@@ -146,6 +146,25 @@ TEST_F(NexTest, AClosedShieldHoldsTheSalvoUntilItOpens) {
     }
 }
 
+// Mended: a salvo none of whose missiles would start inside the field is
+// not launched (it would be spent at once and launch again).
+TEST_F(NexTest, ASalvoStartingWhollyOutsideTheFieldIsNotLaunched) {
+    g.nexShield = 0;
+    const float W = g.fieldWidth;
+    UpdateNexHomingMissiles(W - 800, g.playerY, kFalse, kTrue);
+    EXPECT_EQ(g.nexMissileVX(0), 0);
+    UpdateNexHomingMissiles(W - 801, g.playerY, kFalse, kTrue);
+    EXPECT_NE(g.nexMissileVX(0), 0);
+    EXPECT_FLOAT_EQ(g.nexMissileX(0), W - 1);
+    // The opponent fires to the left.
+    Opponent();
+    for (int i = 0; i < 5; i++) g.nexMissileVX(i) = g.nexMissileVY(i) = 0;
+    UpdateNexHomingMissiles(800, g.rivalY, kFalse, kTrue);
+    EXPECT_EQ(g.nexMissileVX(0), 0);
+    UpdateNexHomingMissiles(801, g.rivalY, kFalse, kTrue);
+    EXPECT_NE(g.nexMissileVX(0), 0);
+}
+
 TEST_F(NexTest, TheSalvoFansOutFlattensAndAtLevelZeroCruisesStraight) {
     g.nexShield = 0;
     g.nexLevel = 0;

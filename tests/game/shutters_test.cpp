@@ -40,6 +40,19 @@ protected:
         g.shutterFloorTarget(i) = floor;
         g.shutterCeilingTarget(i) = ceiling;
     }
+    // A live dragon in slot s, heading 1 everywhere, its head at (x, y) and
+    // the rest of it in the gap, away from every column.
+    static void Dragon(int s, float x, float y) {
+        g.lastDragonSlot = static_cast<int16_t>(s);
+        g.dragonHp(s) = 96;
+        for (int n = 0; n <= 101; n++) {
+            g.dragonX(n, s) = 3000;
+            g.dragonY(n, s) = 4305;
+            g.dragonHeading(n, s) = 1;
+        }
+        g.dragonX(0, s) = x;
+        g.dragonY(0, s) = y;
+    }
     static int Clanks() {
         int n = 0;
         for (int32_t h : plat::SoundPlayLog()) n += h == sndShutter;
@@ -100,14 +113,48 @@ TEST_F(ShutterTest, OnlyTheUsedColumnsAndExtendedShuttersBlock) {
     EXPECT_FALSE(HitTestShutters(6000, 239));  // a retracted ceiling shutter
 }
 
-// A column that has scrolled past the wait line keeps its blocks, but
-// blocks nothing any more; at the line itself it is still in play.
-TEST_F(ShutterTest, AWaitingColumnBlocksNothing) {
-    Column(0, -240, 2, 1);
+// A column that has scrolled past the wait line keeps its blocks until it
+// re-spawns, and they still count, on screen or not: they hurt a dragon
+// head and turn a fireball that reach into them off the left edge.
+TEST_F(ShutterTest, AWaitingColumnStillBlocksWithTheBlocksItKeeps) {
+    g.playMode = 0;  // unarmed: the column keeps waiting
+    Column(0, -241, 2, 1);
     EXPECT_TRUE(HitTestShutters(-200, 8371));
+    EXPECT_TRUE(HitTestShutters(-2, 239));
+    EXPECT_FALSE(HitTestShutters(-1, 8371));  // 240 from the column: outside
+    Dragon(0, -100, 8371);
+    g.dragonX(97, 0) = -100;
+    g.dragonY(97, 0) = 239;
+    UpdateShutters(kFalse);
+    EXPECT_FLOAT_EQ(g.shutterX(0), -241);  // still waiting
+    EXPECT_EQ(g.dragonHp(0), 96 - 8);
+    EXPECT_FLOAT_EQ(g.dragonHeading(97, 0), 1 - g.piOver2);
+}
+
+// A waiting column is drawn and probes the fortress like any other; just
+// off the left edge only the rims of its hit-range box and of a spark
+// reach the field's first pixel column.
+TEST_F(ShutterTest, AWaitingColumnIsDrawnAndProbesTheFortress) {
+    auto firstColumn = [](int row) { return plat::BackBuffer().Get(0, row); };
+    g.playMode = 0;
+    Column(0, -245, 2, 0);
+    g.showHitRange = kTrue;
+    plat::BackBuffer().Clear(0);
+    DrawShutters();
+    EXPECT_EQ(firstColumn(8371 / 15), 0xFF0000u);  // the box of floor block 0 ends 5 twips left of the edge
+
+    // A ball in flight beside the tip of the floor shutter: the probe at
+    // the column's right side meets it and sparks there.
+    g.showHitRange = kFalse;
+    g.blueBallActive = kTrue;
     g.shutterX(0) = -241;
-    EXPECT_FALSE(HitTestShutters(-200, 8371));
-    EXPECT_FALSE(HitTestShutters(-241, 239));
+    const float probeY = kH - 240 + 1 - 2 * 12 * 30;  // block 2, 12 game pixels out
+    g.ballBounces(0) = 1;
+    g.ballX(0) = 100;
+    g.ballY(0) = probeY;
+    plat::BackBuffer().Clear(0);
+    UpdateShutters(kFalse);
+    EXPECT_EQ(firstColumn(RoundI(probeY / 15)), 0xFFFFu);  // the spark starts at (-1, probeY)
 }
 
 TEST_F(ShutterTest, GrowthClanksFromTheSecondBlockOnAndShrinkingUntilTheLast) {
@@ -217,15 +264,7 @@ TEST_F(ShutterTest, BlocksCrushTheShipUnlessItsCharacterIsShielded) {
 }
 
 TEST_F(ShutterTest, DragonHeadsTakeDamageAndFireballsTurnOnEveryFrameInside) {
-    g.lastDragonSlot = 1;
-    g.dragonHp(1) = 96;
-    for (int n = 0; n <= 101; n++) {
-        g.dragonX(n, 1) = 3000;
-        g.dragonY(n, 1) = 4305;
-        g.dragonHeading(n, 1) = 1;
-    }
-    g.dragonX(0, 1) = 6000;
-    g.dragonY(0, 1) = 8371;
+    Dragon(1, 6000, 8371);
     g.dragonX(97, 1) = 6000;
     g.dragonY(97, 1) = 239;
     g.dragonX(97, 0) = 6000;  // the dead dragon's fireball is not turned
