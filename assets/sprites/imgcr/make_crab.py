@@ -19,10 +19,8 @@ joint A at (jointAX, jointAY), joint B at (5, jointBY), in picture pixels.
 import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SPRITES = os.path.dirname(HERE)
-sys.path.insert(0, os.path.join(SPRITES, 'imgnx'))
-from make_bodies import write  # noqa: E402  (the shared SVG writer)
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from svgkit import hexc, lin, rad, poly, rect, circle, line, write, manifest  # noqa: E402
 
 SET0_AX = [61, 52, 44, 36, 28, 20, 12, 7]
 SET1_AX = [66, 58, 51, 43, 34, 22, 14, 6]
@@ -39,49 +37,6 @@ STEEL_EDGE = (22, 25, 30)
 ORANGE = (255, 128, 20)
 ORANGE_HI = (255, 206, 120)
 ORANGE_DK = (150, 56, 0)
-
-
-def hexc(rgb):
-    return '#%02x%02x%02x' % tuple(max(0, min(255, int(round(c)))) for c in rgb)
-
-
-def lin(gid, x1, y1, x2, y2, stops):
-    s = ''.join('<stop offset="%.3f" stop-color="%s"/>' % (o, hexc(c)) for o, c in stops)
-    return ('<linearGradient id="%s" x1="%.2f" y1="%.2f" x2="%.2f" y2="%.2f" '
-            'gradientUnits="userSpaceOnUse">%s</linearGradient>') % (gid, x1, y1, x2, y2, s)
-
-
-def rad(gid, cx, cy, r, stops, fx=None, fy=None):
-    s = ''.join('<stop offset="%.3f" stop-color="%s"/>' % (o, hexc(c)) for o, c in stops)
-    f = '' if fx is None else ' fx="%.2f" fy="%.2f"' % (fx, fy)
-    return ('<radialGradient id="%s" cx="%.2f" cy="%.2f" r="%.2f"%s '
-            'gradientUnits="userSpaceOnUse">%s</radialGradient>') % (gid, cx, cy, r, f, s)
-
-
-def poly(points, fill, stroke=None, sw=0.6):
-    p = ' '.join('%.2f,%.2f' % q for q in points)
-    st = '' if stroke is None else ' stroke="%s" stroke-width="%.2f" stroke-linejoin="round"' % (stroke, sw)
-    return '<polygon points="%s" fill="%s"%s/>' % (p, fill, st)
-
-
-def rect(x, y, w, h, fill, stroke=None, sw=0.6, rx=0):
-    st = '' if stroke is None else ' stroke="%s" stroke-width="%.2f"' % (stroke, sw)
-    return '<rect x="%.2f" y="%.2f" width="%.2f" height="%.2f" rx="%.2f" fill="%s"%s/>' % (x, y, w, h, rx, fill, st)
-
-
-def circle(cx, cy, r, fill, stroke=None, sw=0.6):
-    st = '' if stroke is None else ' stroke="%s" stroke-width="%.2f"' % (stroke, sw)
-    return '<circle cx="%.2f" cy="%.2f" r="%.2f" fill="%s"%s/>' % (cx, cy, r, fill, st)
-
-
-def line(x1, y1, x2, y2, color, sw=0.6, cap='round'):
-    return ('<line x1="%.2f" y1="%.2f" x2="%.2f" y2="%.2f" stroke="%s" stroke-width="%.2f" '
-            'stroke-linecap="%s"/>') % (x1, y1, x2, y2, color, sw, cap)
-
-
-def manifest(sheet, comment, lines):
-    with open(os.path.join(SPRITES, sheet + '.sheet'), 'w') as f:
-        f.write(comment + '\n' + '\n'.join(lines) + '\n')
 
 
 # --------------------------------------------------------------------------
@@ -131,7 +86,7 @@ def body():
              % (CX, CY, hexc((110, 30, 0))))
     b.append('<ellipse cx="%.2f" cy="%.2f" rx="2.6" ry="1.3" fill="#ffffff"/>' % (CX - 2.5, CY - 2))
     write('imgcr', 'imgcr_body.svg', W, H, defs, b)
-    manifest('imgcr', '# The crab body, 50 x 44: two armour plates, the core between them.',
+    manifest('imgcr', 'The crab body, 50 x 44: two armour plates, the core between them.',
              ['0 pic  imgcr_body.svg', '1 mask 0'])
 
 
@@ -150,8 +105,8 @@ def wall():
     b = [rect(0, 0, W, H, 'url(#hull)')]
     # the deck rail the claws stand on
     b.append(rect(0, 0, W, 10, 'url(#deck)'))
-    b.append(line(0, 1.0, W, 1.0, '#ffffff', 1.2, 'butt'))
-    b.append(line(0, 9.6, W, 9.6, hexc(STEEL_EDGE), 0.8, 'butt'))
+    b.append(line(0, 1.0, W, 1.0, '#ffffff', 1.2, cap='butt'))
+    b.append(line(0, 9.6, W, 9.6, hexc(STEEL_EDGE), 0.8, cap='butt'))
     for x in range(0, W, 12):
         b.append(rect(x + 3, 3.5, 6, 3, hexc((40, 44, 52)), None, 0, 1))
     # a hazard stripe under the deck
@@ -159,7 +114,7 @@ def wall():
     for k in range(-1, 12):
         x = 10 * k
         b.append(poly([(x + 2, 10), (x + 7, 10), (x + 4, 17), (x - 1, 17)], hexc((24, 20, 18))))
-    b.append(line(0, 17.4, W, 17.4, hexc(STEEL_EDGE), 0.8, 'butt'))
+    b.append(line(0, 17.4, W, 17.4, hexc(STEEL_EDGE), 0.8, cap='butt'))
     # two bolted armour plates per panel, with a seam between
     for x0 in (2, 62):
         b.append(rect(x0, 21, 56, 26, 'url(#plate)', hexc(STEEL_EDGE), 0.8, 2))
@@ -175,9 +130,9 @@ def wall():
     for x in (0, 30, 60, 90):
         b.append(rect(x + 12, 50, 6, 30, hexc((40, 44, 52)), hexc((16, 18, 22)), 0.6))
         b.append(line(x + 13, 51, x + 13, 79, hexc((96, 104, 116)), 0.6))
-    b.append(line(0, 50, W, 50, hexc((100, 108, 120)), 0.8, 'butt'))
+    b.append(line(0, 50, W, 50, hexc((100, 108, 120)), 0.8, cap='butt'))
     write('imgcrw', 'imgcrw_panel.svg', W, H, defs, b)
-    manifest('imgcrw', '# A crab corridor wall panel, 120 x 80, the floor as drawn; mirrored for the ceiling.',
+    manifest('imgcrw', 'A crab corridor wall panel, 120 x 80, the floor as drawn; mirrored for the ceiling.',
              ['0 pic  imgcrw_panel.svg', '1 mask 0'])
 
 
@@ -189,9 +144,7 @@ def strut(name, sheet, w, h, ax, ay, bx, by, thick, tint):
     defs = [
         lin('beam', ax, min(ay, by) - thick, ax + 2, max(ay, by) + thick,
             [(0, STEEL_HI), (0.45, STEEL), (1, STEEL_DK)]),
-        ('<radialGradient id="hinge" cx="0.4" cy="0.4" r="0.6">'
-         '<stop offset="0" stop-color="%s"/><stop offset="0.5" stop-color="%s"/>'
-         '<stop offset="1" stop-color="%s"/></radialGradient>') % (hexc(ORANGE_HI), hexc(ORANGE), hexc(ORANGE_DK)),
+        rad('hinge', 0.4, 0.4, 0.6, [(0, ORANGE_HI), (0.5, ORANGE), (1, ORANGE_DK)], box=True),
     ]
     dx, dy = bx - ax, by - ay
     n = (dx * dx + dy * dy) ** 0.5 or 1.0
@@ -223,10 +176,10 @@ def segments():
         for ls, sheet in ((lines0, 'seg0'), (lines1, 'seg1'), (lines2, 'seg2')):
             ls.append('%d pic  %s_%d.svg' % (2 * f, sheet, f))
             ls.append('%d mask %d' % (2 * f + 1, 2 * f))
-    manifest('imgcr0', '# Crab leg segment of a planted leg, 36 px tall; angle frame f at 2f, its mask at 2f + 1.',
+    manifest('imgcr0', 'Crab leg segment of a planted leg, 36 px tall; angle frame f at 2f, its mask at 2f + 1.',
              lines0)
-    manifest('imgcr1', '# Crab leg segment of a lifted leg; angle frame f at 2f, its mask at 2f + 1.', lines1)
-    manifest('imgcr2', '# Crab leg segment at the swing; angle frame f at 2f, its mask at 2f + 1.', lines2)
+    manifest('imgcr1', 'Crab leg segment of a lifted leg; angle frame f at 2f, its mask at 2f + 1.', lines1)
+    manifest('imgcr2', 'Crab leg segment at the swing; angle frame f at 2f, its mask at 2f + 1.', lines2)
 
 
 # --------------------------------------------------------------------------
@@ -258,7 +211,7 @@ def claws():
         write('imgcrc', 'claw_%d.svg' % f, w, h, defs, b)
         lines.append('%d pic  claw_%d.svg' % (2 * f, f))
         lines.append('%d mask %d' % (2 * f + 1, 2 * f))
-    manifest('imgcrc', '# Crab claw, 61 px tall, hinge at the top; angle frame f at 2f, its mask at 2f + 1.', lines)
+    manifest('imgcrc', 'Crab claw, 61 px tall, hinge at the top; angle frame f at 2f, its mask at 2f + 1.', lines)
 
 
 if __name__ == '__main__':

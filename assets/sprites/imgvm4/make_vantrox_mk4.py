@@ -19,9 +19,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 SPRITES = os.path.dirname(HERE)
 sys.path.insert(0, os.path.join(SPRITES, 'imgvm1'))
-sys.path.insert(0, os.path.join(SPRITES, 'imgnx'))
-from make_bodies import hexc, lin, rad, poly, circle, ellipse, line, write  # noqa: E402
-from make_medley_bosses import RIM, MAG, MAG_HOT, MAG_DEEP, glow_line, lens, lens_defs, socket, mirror  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from svgkit import hexc, lin, rad, poly, circle, ellipse, line, write, mirror_y  # noqa: E402
+from make_medley_bosses import RIM, MAG, MAG_HOT, MAG_DEEP, glow_line, lens, lens_defs, socket  # noqa: E402
 
 DARK = (46, 30, 66)
 
@@ -46,7 +46,7 @@ def hull():
     # upper outline from the prow tip to the stern's centre line (game px)
     upper = [(0.5, 30), (2, 27), (12, 24), (30, 22), (35, 17), (45, 14), (48, 8), (56, 3), (63, 1.2), (100, 1.2),
              (108, 5), (118, 8), (125, 12), (138, 14), (138.5, 25), (134, 30), (138.5, 34), (138.5, 36)]
-    outline = upper + mirror(upper, CY)[1:]
+    outline = upper + mirror_y(upper, CY)[1:]
     b = [poly(outline, 'url(#hull)', RIM, 1.0)]
     # the raised command deck and its dark underside
     deck = [(46, 9), (57, 3.6), (99, 3.6), (106, 7), (104, 12), (50, 12)]
