@@ -51,6 +51,12 @@ def pts(points, places=2):
     return ' '.join('%s,%s' % (fmt(x, places), fmt(y, places)) for x, y in points)
 
 
+def outline(points, places=2, closed=True):
+    """Path data through the points: 'Mx,y Lx,y ... Z'."""
+    d = 'M' + ' L'.join('%s,%s' % (fmt(x, places), fmt(y, places)) for x, y in points)
+    return d + ' Z' if closed else d
+
+
 # --- gradients -----------------------------------------------------------------
 
 def stops(pairs):

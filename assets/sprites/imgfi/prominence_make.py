@@ -11,8 +11,12 @@ of each picture, a little wider so that the fire covers every hit box.
 import math
 import os
 import random
+import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import svgkit  # noqa: E402
+from svgkit import lin, rad, write  # noqa: E402
+
 W, H = 200, 160
 CX, CY = 100.0, 112.0
 R = 70.0
@@ -32,8 +36,7 @@ PAD = 7  # degrees drawn past the last solid ray
 
 
 def fmt(v):
-    s = f"{v:.1f}".rstrip("0").rstrip(".")
-    return s if s != "-0" else "0"
+    return svgkit.fmt(v, 1)  # the arch's outlines are drawn to a tenth of a pixel
 
 
 def pt(a, r=R):
@@ -98,13 +101,10 @@ def prominence(p):
     bases = "".join(foot(a) for a in feet_of(p))
     licks = "".join(tongues(a0, a1, rng, p) for a0, a1 in spans)
     hx, hy = -1.6, -1.6  # light from the upper left
-    defs = ('<defs>'
-            '<radialGradient id="t" gradientUnits="userSpaceOnUse" cx="100" cy="112" r="96">'
-            '<stop offset="0.55" stop-color="#ffd040"/><stop offset="0.8" stop-color="#ff6a14"/>'
-            '<stop offset="1" stop-color="#c01c08"/></radialGradient>'
-            '<linearGradient id="b" x1="0" y1="0" x2="0" y2="1">'
-            '<stop offset="0" stop-color="#ff8a20"/><stop offset="1" stop-color="#ffe070"/></linearGradient>'
-            '</defs>')
+    defs = [
+        rad("t", 100, 112, 96, [(0.55, "#ffd040"), (0.8, "#ff6a14"), (1, "#c01c08")]),
+        lin("b", 0, 0, 0, 1, [(0, "#ff8a20"), (1, "#ffe070")], box=True),
+    ]
     layers = [
         f'<path d="{licks}" fill="url(#t)" stroke="#8a1206" stroke-width="1.4" stroke-linejoin="round"/>',
         f'<path d="{tube}{bases}" fill="none" stroke="#7c1006" stroke-width="30" stroke-linecap="round"/>',
@@ -115,17 +115,13 @@ def prominence(p):
         f'<g transform="translate({hx},{hy})"><path d="{tube}" fill="none" stroke="#fffbe8" '
         'stroke-opacity="0.55" stroke-width="1.6" stroke-linecap="round" stroke-dasharray="7 9"/></g>',
     ]
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">\n'
-            f'<title>prominence, picture {2 * p}: a flame arch standing on the floor</title>\n'
-            + defs + "\n" + "\n".join(layers) + "\n</svg>\n")
+    write("imgfi", f"prominence_{2 * p}.svg", W, H, defs, layers,
+          f"prominence, picture {2 * p}: a flame arch standing on the floor")
 
 
 def main():
     for p in range(8):
-        fn = f"prominence_{2 * p}.svg"
-        with open(os.path.join(HERE, fn), "w") as f:
-            f.write(prominence(p))
-        print("wrote", fn)
+        prominence(p)
 
 
 if __name__ == "__main__":

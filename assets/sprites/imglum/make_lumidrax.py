@@ -25,7 +25,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SPRITES = os.path.dirname(HERE)
-sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, SPRITES)
 from svgkit import hexc, lin, rad, poly, path, circle, ellipse, line, write, manifest  # noqa: E402
 
 GOLD_HI = (255, 246, 200)

@@ -15,9 +15,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), 'imgvm1'))
-sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.dirname(HERE))
 from svgkit import hexc, lin, rad, poly, path, circle, ellipse, line, write, mirror_y  # noqa: E402
-from make_medley_bosses import RIM, MAG, MAG_HOT, MAG_DEEP, core_frames, at, glow_line, lens, socket, lens_defs  # noqa: E402
+from make_medley_bosses import RIM, MAG_HOT, MAG_DEEP, core_frames, at, glow_line, socket, lens_defs  # noqa: E402
 
 PEARL = [(0, (255, 255, 255)), (0.35, (236, 228, 248)), (0.7, (168, 150, 198)), (1, (70, 52, 96))]
 DARK = [(0, (120, 100, 150)), (1, (34, 20, 50))]

@@ -19,9 +19,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 SPRITES = os.path.dirname(HERE)
 sys.path.insert(0, os.path.join(SPRITES, 'imgvm1'))
-sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, SPRITES)
 from svgkit import hexc, lin, rad, poly, circle, ellipse, line, write, mirror_y  # noqa: E402
-from make_medley_bosses import RIM, MAG, MAG_HOT, MAG_DEEP, glow_line, lens, lens_defs, socket  # noqa: E402
+from make_medley_bosses import RIM, MAG_DEEP, glow_line, lens, lens_defs, socket  # noqa: E402
 
 DARK = (46, 30, 66)
 

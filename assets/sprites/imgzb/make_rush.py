@@ -10,24 +10,19 @@ pickups, capsules with their letter, L (string laser, blue), R (ripple,
 green) and M (missiles, orange), each bright and dim for the blink.
 """
 import os
+import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SPRITES = os.path.dirname(HERE)
-
-
-def write(folder, name, body, defs=''):
-    os.makedirs(os.path.join(SPRITES, folder), exist_ok=True)
-    with open(os.path.join(SPRITES, folder, name), 'w') as f:
-        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">\n'
-                '<defs>%s</defs>\n%s\n</svg>\n' % (defs, body))
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import svgkit  # noqa: E402
+from svgkit import lin, rad  # noqa: E402
 
 
-HULL = ('<radialGradient id="hull" cx="9" cy="6" r="8" gradientUnits="userSpaceOnUse">'
-        '<stop offset="0" stop-color="#d8dde8"/><stop offset="0.5" stop-color="#8a94aa"/>'
-        '<stop offset="1" stop-color="#3a4050"/></radialGradient>'
-        '<radialGradient id="eye" cx="8" cy="8" r="3" gradientUnits="userSpaceOnUse">'
-        '<stop offset="0" stop-color="#ffffff"/><stop offset="0.35" stop-color="#ffd040"/>'
-        '<stop offset="1" stop-color="#e01010"/></radialGradient>')
+def write(sheet, name, body, defs=()):
+    svgkit.write(sheet, name, 16, 16, defs, body)
+
+
+HULL = [rad('hull', 9, 6, 8, [(0, '#d8dde8'), (0.5, '#8a94aa'), (1, '#3a4050')]),
+        rad('eye', 8, 8, 3, [(0, '#ffffff'), (0.35, '#ffd040'), (1, '#e01010')])]
 
 WINGS = '<path d="M 8 1 L 10 5 L 15 8 L 10 11 L 8 15 L 6 11 L 1 8 L 6 5 Z" fill="%s" stroke="%s" stroke-width="0.7"/>'
 
@@ -54,9 +49,8 @@ def pickups():
                                                      ('R', '#c8ffb8', '#2fcf3a', '#0a5a14'),
                                                      ('M', '#ffe0b0', '#ff8a1a', '#803000'))):
         for k, bright in ((1, True), (2, False)):
-            defs = ('<linearGradient id="cap" x1="0" y1="2" x2="0" y2="14" gradientUnits="userSpaceOnUse">'
-                    '<stop offset="0" stop-color="%s"/><stop offset="0.5" stop-color="%s"/><stop offset="1" stop-color="%s"/>'
-                    '</linearGradient>') % ((light, base, dark) if bright else (base, dark, '#000000'))
+            top, mid, low = (light, base, dark) if bright else (base, dark, '#000000')
+            defs = [lin('cap', 0, 2, 0, 14, [(0, top), (0.5, mid), (1, low)])]
             body = ('<rect x="1" y="2.5" width="14" height="11" rx="5.5" fill="url(#cap)" stroke="%s" stroke-width="0.8"/>'
                     '<text x="8" y="11.6" font-family="DejaVu Sans" font-weight="bold" font-size="9.5" '
                     'text-anchor="middle" fill="%s" stroke="#000000" stroke-width="0.5">%s</text>'
