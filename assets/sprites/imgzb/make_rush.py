@@ -44,18 +44,49 @@ def carrier():
           '<path d="M 8.6 2.4 L 9.8 5.2 L 13.6 7.6" fill="none" stroke="#f2f6ff" stroke-width="0.6"/>', HULL)
 
 
+# The pickups' letters, drawn on the pixel grid (a stem two pixels wide) so they
+# stay sharp at play size: (left column, rows top to bottom).
+GLYPHS = {
+    'L': (5, ['XX...', 'XX...', 'XX...', 'XX...', 'XX...', 'XXXXX', 'XXXXX']),
+    'R': (5, ['XXXXX.', 'XX..XX', 'XX..XX', 'XXXXX.', 'XX.XX.', 'XX..XX', 'XX..XX']),
+    'M': (4, ['XX...XX', 'XXX.XXX', 'XXXXXXX', 'XX.X.XX', 'XX...XX', 'XX...XX', 'XX...XX']),
+}
+GLYPH_TOP = 4
+
+
+def glyph_path(letter):
+    x0, rows = GLYPHS[letter]
+    d = []
+    for r, row in enumerate(rows):
+        c = 0
+        while c < len(row):
+            if row[c] == 'X':
+                s = c
+                while c < len(row) and row[c] == 'X':
+                    c += 1
+                d.append('M%d %dh%dv1h-%dz' % (x0 + s, GLYPH_TOP + r, c - s, c - s))
+            else:
+                c += 1
+    return ''.join(d)
+
+
 def pickups():
     for r, (letter, light, base, dark) in enumerate((('L', '#b8dcff', '#2f7bff', '#0a2a80'),
                                                      ('R', '#c8ffb8', '#2fcf3a', '#0a5a14'),
-                                                     ('M', '#ffe0b0', '#ff8a1a', '#803000'))):
+                                                     ('M', '#ffc884', '#ff8a1a', '#803000'))):
         for k, bright in ((1, True), (2, False)):
             top, mid, low = (light, base, dark) if bright else (base, dark, '#000000')
             defs = [lin('cap', 0, 2, 0, 14, [(0, top), (0.5, mid), (1, low)])]
-            body = ('<rect x="1" y="2.5" width="14" height="11" rx="5.5" fill="url(#cap)" stroke="%s" stroke-width="0.8"/>'
-                    '<text x="8" y="11.6" font-family="DejaVu Sans" font-weight="bold" font-size="9.5" '
-                    'text-anchor="middle" fill="%s" stroke="#000000" stroke-width="0.5">%s</text>'
-                    '<path d="M 4 4.6 L 11 4.6" stroke="#ffffff" stroke-width="0.9" opacity="%.1f" stroke-linecap="round"/>'
-                    ) % ('#ffffff' if bright else light, '#ffffff' if bright else light, letter, 0.9 if bright else 0.3)
+            d = glyph_path(letter)
+            body = [
+                '<rect x="1" y="2.5" width="14" height="11" rx="5.5" fill="url(#cap)" stroke="%s" stroke-width="0.8"/>'
+                % ('#ffffff' if bright else light),
+                '<path d="M 2.3 9 Q 2 6.2 3.6 4.4" fill="none" stroke="#ffffff" stroke-width="0.9" opacity="%.1f" '
+                'stroke-linecap="round"/>' % (0.9 if bright else 0.3),
+                # the letter, a black outline one pixel wide all round it
+                '<path d="%s" fill="#000000" stroke="#000000" stroke-width="2" stroke-linejoin="miter"/>' % d,
+                '<path d="%s" fill="%s"/>' % (d, '#ffffff' if bright else light),
+            ]
             write('imgit', 'imgit_%s%d.svg' % (letter.lower(), k), body, defs)
 
 
