@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Writes the eight prominence SVGs (a flame arch standing on the floor) beside this script.
+"""Writes the eight prominence SVGs (a plasma arch standing on the floor) beside this script.
 
 Developer tool: the build uses the committed SVGs and never runs this.
-The arch is a tube of flame on a circle of 70 game pixels around the point
+The arch is a tube of plasma on a circle of 70 game pixels around the point
 48 pixels above the floor, where the game's solid rays end. It grows from
 the right foot up over the top to the left foot, tears open at the upper
 right and collapses to its two feet. The drawn spans follow the solid rays
-of each picture, a little wider so that the fire covers every hit box.
+of each picture, a little wider so that the plasma covers every hit box.
+The plasma burns white-yellow inside an electric-blue rim, so that a deadly
+arch is never taken for a fire dragon's orange body or the flames below it.
 """
 import math
 import os
@@ -15,7 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import svgkit  # noqa: E402
-from svgkit import lin, rad, write  # noqa: E402
+from svgkit import rad, write  # noqa: E402
 
 W, H = 200, 160
 CX, CY = 100.0, 112.0
@@ -59,7 +61,7 @@ def foot(a):
 
 
 def tongues(a0, a1, rng, phase):
-    """Flame tongues licking out of the tube and rising, flickering with the picture."""
+    """Plasma tongues licking out of the tube and rising, flickering with the picture."""
     out = []
     n = max(2, int((a1 - a0) / 8))
     for k in range(n + 1):
@@ -101,22 +103,16 @@ def prominence(p):
     bases = "".join(foot(a) for a in feet_of(p))
     licks = "".join(tongues(a0, a1, rng, p) for a0, a1 in spans)
     hx, hy = -1.6, -1.6  # light from the upper left
-    defs = [
-        rad("t", 100, 112, 96, [(0.55, "#ffd040"), (0.8, "#ff6a14"), (1, "#c01c08")]),
-        lin("b", 0, 0, 0, 1, [(0, "#ff8a20"), (1, "#ffe070")], box=True),
-    ]
-    layers = [
-        f'<path d="{licks}" fill="url(#t)" stroke="#8a1206" stroke-width="1.4" stroke-linejoin="round"/>',
-        f'<path d="{tube}{bases}" fill="none" stroke="#7c1006" stroke-width="30" stroke-linecap="round"/>',
-        f'<path d="{tube}{bases}" fill="none" stroke="#e8400e" stroke-width="25" stroke-linecap="round"/>',
-        f'<path d="{tube}{bases}" fill="none" stroke="#ff8a1c" stroke-width="18" stroke-linecap="round"/>',
-        f'<path d="{tube}{bases}" fill="none" stroke="#ffd048" stroke-width="10" stroke-linecap="round"/>',
-        f'<path d="{tube}{bases}" fill="none" stroke="#fff8d8" stroke-width="3.5" stroke-linecap="round"/>',
-        f'<g transform="translate({hx},{hy})"><path d="{tube}" fill="none" stroke="#fffbe8" '
-        'stroke-opacity="0.55" stroke-width="1.6" stroke-linecap="round" stroke-dasharray="7 9"/></g>',
-    ]
+    defs = [rad("t", 100, 112, 96, [(0.78, "#f0fdff"), (0.88, "#7cdcff"), (1, "#3a76f0")])]
+    layers = [f'<path d="{licks}" fill="url(#t)" stroke="#0a1c58" stroke-width="1.4" stroke-linejoin="round"/>']
+    # the tube, rim to core: navy, electric blue, cyan, white-yellow, white
+    for colour, width in (("#081a4c", 30), ("#1e6ee8", 25), ("#62dcff", 18), ("#fff2a8", 10), ("#ffffff", 3.5)):
+        layers.append(f'<path d="{tube}{bases}" fill="none" stroke="{colour}" stroke-width="{width}" '
+                      'stroke-linecap="round"/>')
+    layers.append(f'<g transform="translate({hx},{hy})"><path d="{tube}" fill="none" stroke="#ffffff" '
+                  'stroke-opacity="0.55" stroke-width="1.6" stroke-linecap="round" stroke-dasharray="7 9"/></g>')
     write("imgfi", f"prominence_{2 * p}.svg", W, H, defs, layers,
-          f"prominence, picture {2 * p}: a flame arch standing on the floor")
+          f"prominence, picture {2 * p}: a plasma arch standing on the floor")
 
 
 def main():
