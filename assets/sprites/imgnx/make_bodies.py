@@ -391,10 +391,13 @@ def shield():
 # at the heart, with a dark rim so it reads over fire and over the sea.
 
 def bounce_shot():
-    defs = [rad('ball', 8, 8, 7.2, [(0, (255, 255, 255)), (0.3, (200, 220, 255)), (0.65, (110, 110, 255)),
-                                     (0.9, (80, 30, 200)), (1, (30, 10, 80))], fx=9.2, fy=6.6)]
-    b = [circle(8, 8, 7.4, hexc((14, 6, 40))), circle(8, 8, 6.8, 'url(#ball)'),
-         '<path d="M 3.5 9.5 A 5 5 0 0 0 11 12.5" fill="none" stroke="%s" stroke-width="0.8"/>' % hexc((170, 120, 255))]
+    # The ball's edge is a lit blue, its dark rim a ring just inside it: where
+    # two balls overlap, the upper one's edge meets the other's blue, not black.
+    defs = [rad('ball', 8, 8, 6, [(0, (255, 255, 255)), (0.3, (200, 220, 255)), (0.7, (110, 110, 255)),
+                                   (1, (80, 40, 210))], fx=9.2, fy=6.6)]
+    b = [circle(8, 8, 7.4, hexc((86, 78, 236))), circle(8, 8, 6.6, hexc((28, 12, 96))),
+         circle(8, 8, 6, 'url(#ball)'),
+         '<path d="M 4 9.5 A 4.5 4.5 0 0 0 10.8 12" fill="none" stroke="%s" stroke-width="0.8"/>' % hexc((170, 120, 255))]
     write('imgnxcr', 'imgnxcr_ball.svg', 16, 16, defs, b)
 
 
