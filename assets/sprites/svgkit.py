@@ -57,6 +57,23 @@ def outline(points, places=2, closed=True):
     return d + ' Z' if closed else d
 
 
+def runs(rows):
+    """The horizontal ink runs (row, first column, length) of a bitmap glyph
+    given as rows of 'X' (ink) and '.'."""
+    out = []
+    for r, row in enumerate(rows):
+        c = 0
+        while c < len(row):
+            if row[c] == 'X':
+                s = c
+                while c < len(row) and row[c] == 'X':
+                    c += 1
+                out.append((r, s, c - s))
+            else:
+                c += 1
+    return out
+
+
 # --- gradients -----------------------------------------------------------------
 
 def stops(pairs):

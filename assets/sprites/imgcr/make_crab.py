@@ -9,7 +9,7 @@ swing, eight angle frames each) and imgcrc (the claw, eight frames).
 
 The crab is the rush's last machine: gunmetal armour with hazard-orange
 stripes and a hot white-orange core between its two plates, so it reads
-apart from every boss character. The pictures are drawn as the floor side
+apart from every boss character; its legs end in orange pincers. The pictures are drawn as the floor side
 sees them (feet down); the game mirrors them for the ceiling side and for
 legs right of the body. Light falls from the upper left.
 

@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from svgkit import lin, write  # noqa: E402
+from svgkit import lin, runs, write  # noqa: E402
 
 UNIT = 3          # pixels per glyph grid unit
 CELL = 24         # cell size in pixels
@@ -137,22 +137,6 @@ SCHEMES = [
     ('sheet5_yellow', ['#ffffd0', '#ffe820', '#f09000'], '#ffffff', '#1838f0'),
     ('sheet6_yellow_red', ['#ffffd0', '#ffe820', '#f09000'], '#ffffff', '#c80818'),
 ]
-
-
-def runs(rows):
-    """Horizontal ink runs (row, first column, length) of a glyph."""
-    out = []
-    for r, row in enumerate(rows):
-        c = 0
-        while c < len(row):
-            if row[c] == 'X':
-                s = c
-                while c < len(row) and row[c] == 'X':
-                    c += 1
-                out.append((r, s, c - s))
-            else:
-                c += 1
-    return out
 
 
 def glyph_path(code):

@@ -14,7 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import svgkit  # noqa: E402
-from svgkit import lin, rad  # noqa: E402
+from svgkit import lin, rad, runs  # noqa: E402
 
 
 def write(sheet, name, body, defs=()):
@@ -56,18 +56,7 @@ GLYPH_TOP = 4
 
 def glyph_path(letter):
     x0, rows = GLYPHS[letter]
-    d = []
-    for r, row in enumerate(rows):
-        c = 0
-        while c < len(row):
-            if row[c] == 'X':
-                s = c
-                while c < len(row) and row[c] == 'X':
-                    c += 1
-                d.append('M%d %dh%dv1h-%dz' % (x0 + s, GLYPH_TOP + r, c - s, c - s))
-            else:
-                c += 1
-    return ''.join(d)
+    return ''.join('M%d %dh%dv1h-%dz' % (x0 + s, GLYPH_TOP + r, n, n) for r, s, n in runs(rows))
 
 
 def pickups():
