@@ -45,7 +45,7 @@ ARMOUR = (94, 102, 116)
 ARMOUR_DK = (42, 47, 56)
 LEG_HI = (176, 186, 200)
 LEG = (78, 86, 100)
-LEG_DK = (30, 34, 41)
+LEG_DK = (44, 50, 60)
 RIM = (8, 9, 12)
 
 
@@ -173,7 +173,8 @@ def strut(name, sheet, w, h, ax, ay, bx, by, thick):
     g = -t * 0.35 * side
     b.append(line(ax + nx * g, ay + ny * g, bx + nx * g, by + ny * g, hexc(RIM), 0.8))
     for (x, y, r) in ((ax, ay, thick * 0.6), (bx, by, thick * 0.6)):
-        b.append(circle(x, y, r, hexc(LEG_DK), hexc(RIM), 0.9))
+        b.append(circle(x, y, r, hexc(LEG), hexc(RIM), 0.9))
+        b.append(circle(x - r * 0.15, y - r * 0.15, r * 0.62, 'none', hexc(LEG_HI), 0.6))
         b.append(circle(x, y, r * 0.45, 'url(#hinge)'))
     write(sheet, name, w, h, defs, b)
 
