@@ -2,7 +2,9 @@
 
 A generator imports this module, builds its pictures from the element and
 gradient helpers below and writes them with write(); the build only reads the
-SVG files and manifests written, never runs Python.
+SVG files and manifests written, never runs Python. Run a generator after
+changing it or this module and commit what it writes: the test
+assets.GeneratorsWriteTheCommittedDrawings fails while they differ.
 
     import os, sys
     sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
