@@ -8,13 +8,10 @@ The fire is its own light: the bright parts sit on the midline, not on one side.
 Everything stays inside the picture's inscribed circle so rotation clips nothing.
 """
 import os
+import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-
-
-def fmt(v):
-    s = f"{v:.2f}".rstrip("0").rstrip(".")
-    return s if s != "-0" else "0"
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from svgkit import fmt, lin, write  # noqa: E402
 
 
 class Frame:
@@ -62,24 +59,8 @@ def side_path(fr, cmds):
     return "".join(d) + "Z"
 
 
-def radial(gid, fr, u, v, r, stops):
-    cx, cy = fr.cu + u, fr.c + v
-    s = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
-    return (f'<radialGradient id="{gid}" gradientUnits="userSpaceOnUse" '
-            f'cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}">{s}</radialGradient>')
-
-
 def linear(gid, fr, u1, v1, u2, v2, stops):
-    s = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
-    return (f'<linearGradient id="{gid}" gradientUnits="userSpaceOnUse" '
-            f'x1="{fmt(fr.cu + u1)}" y1="{fmt(fr.c + v1)}" '
-            f'x2="{fmt(fr.cu + u2)}" y2="{fmt(fr.c + v2)}">{s}</linearGradient>')
-
-
-def svg(size, defs, body, title):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" '
-            f'viewBox="0 0 {size} {size}">\n<title>{title}</title>\n'
-            f'<defs>{"".join(defs)}</defs>\n' + "\n".join(body) + "\n</svg>\n")
+    return lin(gid, fr.cu + u1, fr.c + v1, fr.cu + u2, fr.c + v2, stops)
 
 
 # --- head ------------------------------------------------------------------
@@ -140,7 +121,7 @@ def head():
             ("Q", (-15, -12.5), (-6, -7))]
     for h in (horn, mirror(fr, horn)):
         body.append(f'<path d="{side_path(fr, h)}" fill="url(#horn)" {rim}/>')
-    return svg(64, defs, body, "fire dragon head, facing right")
+    write("image1", "dragon_head.svg", 64, 64, defs, body, "fire dragon head, facing right")
 
 
 # --- body segments -----------------------------------------------------------
@@ -195,17 +176,13 @@ def segment(name):
     defs.append(linear("band", fr, 0, -ry, 0, ry, [(0, s["rim"]), (0.5, s["band"]),
                                                       (1, s["rim"])]))
     body.append(f'<path d="{band}" fill="url(#band)"/>')
-    return svg(32, defs, body, f"fire dragon {name} segment, facing right")
+    write("image1", f"dragon_{name}.svg", 32, 32, defs, body, f"fire dragon {name} segment, facing right")
 
 
 def main():
-    files = {"dragon_head.svg": head()}
+    head()
     for name in SETS:
-        files[f"dragon_{name}.svg"] = segment(name)
-    for fn, text in files.items():
-        with open(os.path.join(HERE, fn), "w") as f:
-            f.write(text)
-        print("wrote", fn)
+        segment(name)
 
 
 if __name__ == "__main__":

@@ -9,6 +9,10 @@ dark rim, a few craters, one soft highlight; nothing as bright as a sprite in pl
 import math
 import os
 import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from svgkit import outline as path_d, rad, write  # noqa: E402
 
 SIZES = [8, 16, 20, 24, 24, 32, 32]
 # (body light, body mid, body dark) per asteroid: slate, blue-grey, a faintly violet grey.
@@ -32,7 +36,7 @@ def outline(rng, cx, cy, r, n, lump):
         f = 1 + lump * (0.55 * math.sin(2 * a + phases[0]) + 0.3 * math.sin(3 * a + phases[1])
                         + 0.15 * math.sin(5 * a + phases[2]))
         pts.append((cx + r * f * math.cos(a), cy + r * f * math.sin(a)))
-    return 'M' + 'L'.join('%.2f %.2f' % p for p in pts) + 'Z'
+    return path_d(pts)
 
 
 def crater(cx, cy, rx, ry, dark, light):
@@ -51,14 +55,11 @@ def asteroid(k):
     r = s / 2 - max(0.5, s * 0.06)
     n = 14 if s > 10 else 9
     body = outline(rng, c, c, r * 0.9, n, 0.2 if s > 10 else 0.12)
-    parts = [
-        '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (s, s, s, s),
-        '<defs>',
-        '<radialGradient id="lit" cx="0.34" cy="0.3" r="0.78">'
-        '<stop offset="0" stop-color="%s"/><stop offset="0.5" stop-color="%s"/>'
-        '<stop offset="1" stop-color="%s"/></radialGradient>' % (light, mid, dark),
+    defs = [
+        rad('lit', 0.34, 0.3, 0.78, [(0, light), (0.5, mid), (1, dark)], box=True),
         '<clipPath id="rock"><path d="%s"/></clipPath>' % body,
-        '</defs>',
+    ]
+    parts = [
         # dark rim: the outline drawn a little larger underneath
         '<path d="%s" fill="%s" stroke="%s" stroke-width="%.2f" stroke-linejoin="round"/>'
         % (body, dark, '#11131b', max(0.8, s * 0.05)),
@@ -80,15 +81,12 @@ def asteroid(k):
     hr = max(0.9, s * 0.09)
     parts.append('<ellipse cx="%.2f" cy="%.2f" rx="%.2f" ry="%.2f" fill="#a3abbb" opacity="0.8"/>'
                  % (c - r * 0.42, c - r * 0.45, hr * 1.3, hr * 0.8))
-    parts.append('</svg>')
-    return '\n'.join(parts) + '\n'
+    write('imgas', 'asteroid_%d.svg' % k, s, s, defs, parts)
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
     for k in range(len(SIZES)):
-        with open(os.path.join(here, 'asteroid_%d.svg' % k), 'w') as f:
-            f.write(asteroid(k))
+        asteroid(k)
 
 
 if __name__ == '__main__':

@@ -12,10 +12,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from shipmodel import loft, plate, mat, render, svg  # noqa: E402
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-SPRITES = os.path.dirname(HERE)
+from shipmodel import loft, plate, mat, render, faces_svg  # noqa: E402
+from svgkit import write  # noqa: E402  (shipmodel puts it on the path)
 
 FRAMES = (0, 2, 4, 6, 8)
 
@@ -251,8 +249,6 @@ MORDAYNE_ALT = dict(
 
 
 def build(ship):
-    out_dir = os.path.join(SPRITES, ship['name'])
-    os.makedirs(out_dir, exist_ok=True)
     faces = ship['model']()
     lines = []
     for fr in FRAMES:
@@ -260,8 +256,7 @@ def build(ship):
         n = ship['nozzle']
         over = ''.join(nozzle(0.0, r, n['h'], n['rim'], n['glow'], n['core']) for r in ship['rows'][fr])
         fn = '%s_bank%d.svg' % (ship['name'], fr)
-        with open(os.path.join(out_dir, fn), 'w') as fh:
-            fh.write(svg(ship['w'], ship['h'], polys, over))
+        write(ship['name'], fn, ship['w'], ship['h'], (), faces_svg(polys) + [over])
         lines.append((fr, fn))
     return lines
 

@@ -7,6 +7,11 @@ the faces far to near and writes them as SVG polygons. Picture pixels are
 game pixels; x grows toward the nose (right), y down, z away from the viewer.
 """
 import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from svgkit import poly  # noqa: E402
 
 LIGHT = (-0.45, -0.62, -0.64)  # toward the light: upper left, in front
 
@@ -176,13 +181,7 @@ def render(faces, phi_deg, yc, dy=0.0):
     return [(p, col) for _, p, col in polys]
 
 
-def svg(w, h, polys, overlay=''):
-    out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (w, h, w, h)]
-    for pts, col in polys:
-        hexc = '#%02x%02x%02x' % col
-        d = ' '.join('%.2f,%.2f' % p for p in pts)
-        # a thin stroke of the same colour closes the seams between facets
-        out.append('<polygon points="%s" fill="%s" stroke="%s" stroke-width="0.3" stroke-linejoin="round"/>' % (d, hexc, hexc))
-    out.append(overlay)
-    out.append('</svg>\n')
-    return '\n'.join(out)
+def faces_svg(polys):
+    """The sorted faces as SVG polygons; a thin stroke of the same colour closes
+    the seams between facets."""
+    return [poly(pts, col, col, 0.3) for pts, col in polys]

@@ -8,16 +8,14 @@ ceiling band is the same drawing turned upside down (imgbgu's manifest).
 """
 import math
 import os
+import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from svgkit import fmt, lin, write  # noqa: E402
+
 W, H = 160, 48
 PERIOD = 128
 SPACING = 16  # one tall tongue every 16 pixels, a short one between
-
-
-def fmt(v):
-    s = f"{v:.2f}".rstrip("0").rstrip(".")
-    return s if s != "-0" else "0"
 
 
 def tongue(x, base, height, half, lean):
@@ -44,17 +42,11 @@ def row(frame, scale, base, half_scale):
 
 
 def band(frame):
-    defs = ('<defs>'
-            '<linearGradient id="o" x1="0" y1="0" x2="0" y2="1">'
-            '<stop offset="0" stop-color="#b01a08"/><stop offset="0.45" stop-color="#f04c10"/>'
-            '<stop offset="1" stop-color="#ff9a24"/></linearGradient>'
-            '<linearGradient id="i" x1="0" y1="0" x2="0" y2="1">'
-            '<stop offset="0.3" stop-color="#ff8a1c"/><stop offset="0.75" stop-color="#ffd048"/>'
-            '<stop offset="1" stop-color="#fff4c0"/></linearGradient>'
-            '<linearGradient id="bed" x1="0" y1="0" x2="0" y2="1">'
-            '<stop offset="0" stop-color="#ffb830"/><stop offset="0.6" stop-color="#ffe68a"/>'
-            '<stop offset="1" stop-color="#fffae0"/></linearGradient>'
-            '</defs>')
+    defs = [
+        lin("o", 0, 0, 0, 1, [(0, "#b01a08"), (0.45, "#f04c10"), (1, "#ff9a24")], box=True),
+        lin("i", 0, 0, 0, 1, [(0.3, "#ff8a1c"), (0.75, "#ffd048"), (1, "#fff4c0")], box=True),
+        lin("bed", 0, 0, 0, 1, [(0, "#ffb830"), (0.6, "#ffe68a"), (1, "#fffae0")], box=True),
+    ]
     outer = row(frame, 1.0, H, 1.0)
     inner = row((frame + 1) % 4, 0.7, H, 0.7)
     layers = [
@@ -63,17 +55,13 @@ def band(frame):
         f'<path d="{inner}" fill="url(#i)" transform="translate(0,-6)"/>',
         f'<rect x="0" y="{H - 12}" width="{W}" height="12" fill="url(#bed)"/>',
     ]
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">\n'
-            f'<title>fire sea band, frame {frame}: flames rising from the floor</title>\n'
-            + defs + "\n" + "\n".join(layers) + "\n</svg>\n")
+    write("imgbg", f"band_{frame}.svg", W, H, defs, layers,
+          f"fire sea band, frame {frame}: flames rising from the floor")
 
 
 def main():
     for f in range(4):
-        fn = f"band_{f}.svg"
-        with open(os.path.join(HERE, fn), "w") as out:
-            out.write(band(f))
-        print("wrote", fn)
+        band(f)
 
 
 if __name__ == "__main__":

@@ -8,18 +8,16 @@ orange bodies and from the fire sea it flies over. The phases move the
 tongues and pulse the white core; the ball stays put so it does not jitter.
 """
 import os
+import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from svgkit import fmt, rad, path, circle, write  # noqa: E402
+
 C = 8.0
 # The ball sits just ahead of the centre, where the game tests hits, and the
 # tail is squeezed to fit behind it.
 LEAD = -1.2
 TAIL = 0.82
-
-
-def fmt(v):
-    s = f"{v:.2f}".rstrip("0").rstrip(".")
-    return s if s != "-0" else "0"
 
 
 def p(u, v):
@@ -60,33 +58,23 @@ PHASES = [
 
 def fireball(phase):
     outer, inner = PHASES[phase]
-    defs = ('<defs><radialGradient id="o" gradientUnits="userSpaceOnUse" '
-            f'cx="{fmt(C + LEAD + 3)}" cy="{fmt(C)}" r="9">'
-            '<stop offset="0" stop-color="#ff7cf0"/><stop offset="0.45" stop-color="#d62cf0"/>'
-            '<stop offset="1" stop-color="#6a12c0"/></radialGradient>'
-            '<radialGradient id="i" gradientUnits="userSpaceOnUse" '
-            f'cx="{fmt(C + LEAD + 3.5)}" cy="{fmt(C)}" r="6.5">'
-            '<stop offset="0" stop-color="#fff0ff"/><stop offset="1" stop-color="#ff8cf4"/>'
-            '</radialGradient></defs>')
-    body = [
-        f'<path d="{flame(7.3, 4.1, outer)}" fill="#1c0630" stroke="#1c0630" stroke-width="2.2" '
-        'stroke-linejoin="round"/>',
-        f'<path d="{flame(7.3, 4.1, outer)}" fill="url(#o)" stroke="url(#o)" stroke-width="0.5" '
-        'stroke-linejoin="round"/>',
-        f'<path d="{flame(6.6, 3, inner)}" fill="url(#i)"/>',
-        f'<circle cx="{fmt(C + LEAD + 4)}" cy="{fmt(C)}" r="{(2, 2.3, 1.8)[phase]}" fill="#ffffff"/>',
+    defs = [
+        rad("o", C + LEAD + 3, C, 9, [(0, "#ff7cf0"), (0.45, "#d62cf0"), (1, "#6a12c0")]),
+        rad("i", C + LEAD + 3.5, C, 6.5, [(0, "#fff0ff"), (1, "#ff8cf4")]),
     ]
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">\n'
-            f'<title>dragon fireball, flame phase {phase}, facing right</title>\n'
-            + defs + "\n" + "\n".join(body) + "\n</svg>\n")
+    body = [
+        path(flame(7.3, 4.1, outer), "#1c0630", "#1c0630", 2.2),
+        path(flame(7.3, 4.1, outer), "url(#o)", "url(#o)", 0.5),
+        path(flame(6.6, 3, inner), "url(#i)"),
+        circle(C + LEAD + 4, C, (2, 2.3, 1.8)[phase], "#ffffff"),
+    ]
+    write("imgbr", f"fireball_{phase}.svg", 16, 16, defs, body,
+          f"dragon fireball, flame phase {phase}, facing right")
 
 
 def main():
     for ph in range(3):
-        fn = f"fireball_{ph}.svg"
-        with open(os.path.join(HERE, fn), "w") as f:
-            f.write(fireball(ph))
-        print("wrote", fn)
+        fireball(ph)
 
 
 if __name__ == "__main__":

@@ -11,40 +11,28 @@ base size as they fly in), so they stay crisp when enlarged.
 """
 import math
 import os
+import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-
-
-def hexc(rgb):
-    return '#%02x%02x%02x' % tuple(max(0, min(255, int(round(c)))) for c in rgb)
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from svgkit import hexc, lin, rad, write  # noqa: E402
 
 
-def stops(pairs):
-    return ''.join('<stop offset="%.3f" stop-color="%s"%s/>' % (o, hexc(c), '' if a is None else
-                                                                ' stop-opacity="%.2f"' % a)
-                   for o, c, a in [(p[0], p[1], p[2] if len(p) > 2 else None) for p in pairs])
-
-
-def write(name, w, h, defs, body):
-    with open(os.path.join(HERE, name), 'w') as f:
-        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-                '<defs>\n%s\n</defs>\n%s\n</svg>\n' % (w, h, w, h, '\n'.join(defs), '\n'.join(body)))
+def r1(v):
+    """The planet is drawn to a tenth of a pixel."""
+    return round(v, 1)
 
 
 def planet():
     S = 192
     C, R = S / 2, S / 2 - 4
     defs = [
-        '<radialGradient id="sea" cx="%.1f" cy="%.1f" r="%.1f" fx="%.1f" fy="%.1f" gradientUnits="userSpaceOnUse">%s'
-        '</radialGradient>' % (C, C, R * 1.05, C - R * 0.42, C - R * 0.45,
-                               stops([(0, (120, 220, 255)), (0.35, (30, 120, 200)), (0.75, (10, 50, 120)),
-                                      (1, (4, 16, 50))])),
-        '<radialGradient id="night" cx="%.1f" cy="%.1f" r="%.1f" gradientUnits="userSpaceOnUse">%s</radialGradient>'
-        % (C - R * 0.55, C - R * 0.55, R * 2.0, stops([(0, (0, 0, 0), 0), (0.42, (0, 0, 0), 0), (0.7, (0, 0, 12), 0.7),
-                                                       (0.85, (0, 0, 10), 0.93), (1, (0, 0, 10), 1)])),
-        '<radialGradient id="air" cx="%.1f" cy="%.1f" r="%.1f" gradientUnits="userSpaceOnUse">%s</radialGradient>'
-        % (C, C, R + 4, stops([(0, (120, 230, 255), 0), (0.9, (120, 230, 255), 0), (0.96, (150, 240, 255), 0.9),
-                               (1, (150, 240, 255), 0)])),
+        rad('sea', r1(C), r1(C), r1(R * 1.05), [(0, (120, 220, 255)), (0.35, (30, 120, 200)), (0.75, (10, 50, 120)),
+                                                (1, (4, 16, 50))], fx=r1(C - R * 0.42), fy=r1(C - R * 0.45)),
+        rad('night', r1(C - R * 0.55), r1(C - R * 0.55), r1(R * 2.0),
+            [(0, (0, 0, 0), 0), (0.42, (0, 0, 0), 0), (0.7, (0, 0, 12), 0.7), (0.85, (0, 0, 10), 0.93),
+             (1, (0, 0, 10), 1)]),
+        rad('air', r1(C), r1(C), r1(R + 4), [(0, (120, 230, 255), 0), (0.9, (120, 230, 255), 0),
+                                            (0.96, (150, 240, 255), 0.9), (1, (150, 240, 255), 0)]),
         '<clipPath id="ball"><circle cx="%.1f" cy="%.1f" r="%.1f"/></clipPath>' % (C, C, R),
     ]
     b = ['<circle cx="%.1f" cy="%.1f" r="%.1f" fill="url(#air)"/>' % (C, C, R + 4),
@@ -77,21 +65,18 @@ def planet():
     b.append('<path d="M %.1f %.1f A %.1f %.1f 0 0 1 %.1f %.1f" fill="none" stroke="#e8fbff" stroke-width="2.4" '
              'stroke-linecap="round" opacity="0.9"/>' % (C - R * 0.92, C - R * 0.3, R * 0.98, R * 0.98, C + R * 0.2,
                                                          C - R * 0.96))
-    write('imged_planet.svg', S, S, defs, b)
+    write('imged', 'imged_planet.svg', S, S, defs, b)
 
 
 def mothership():
     W, H = 256, 112
     CY = H / 2
     defs = [
-        '<linearGradient id="hull" x1="0" y1="10" x2="0" y2="102" gradientUnits="userSpaceOnUse">%s</linearGradient>'
-        % stops([(0, (255, 255, 255)), (0.25, (232, 222, 246)), (0.6, (150, 130, 180)), (1, (50, 34, 70))]),
-        '<linearGradient id="deck" x1="0" y1="0" x2="0" y2="40" gradientUnits="userSpaceOnUse">%s</linearGradient>'
-        % stops([(0, (250, 246, 255)), (1, (140, 120, 170))]),
-        '<radialGradient id="eng" cx="250" cy="56" r="16" gradientUnits="userSpaceOnUse">%s</radialGradient>'
-        % stops([(0, (255, 255, 255)), (0.35, (255, 140, 230)), (1, (120, 0, 90))]),
-        '<radialGradient id="heart" cx="110" cy="56" r="12" gradientUnits="userSpaceOnUse">%s</radialGradient>'
-        % stops([(0, (255, 255, 255)), (0.4, (255, 110, 225)), (1, (150, 0, 110))]),
+        lin('hull', 0, 10, 0, 102, [(0, (255, 255, 255)), (0.25, (232, 222, 246)), (0.6, (150, 130, 180)),
+                                    (1, (50, 34, 70))]),
+        lin('deck', 0, 0, 0, 40, [(0, (250, 246, 255)), (1, (140, 120, 170))]),
+        rad('eng', 250, 56, 16, [(0, (255, 255, 255)), (0.35, (255, 140, 230)), (1, (120, 0, 90))]),
+        rad('heart', 110, 56, 12, [(0, (255, 255, 255)), (0.4, (255, 110, 225)), (1, (150, 0, 110))]),
     ]
     def mirror(pts):
         return pts + [(x, 2 * CY - y) for x, y in reversed(pts)]
@@ -116,7 +101,7 @@ def mothership():
     b.append('<circle cx="110" cy="56" r="13" fill="#3a0c34"/>')
     b.append('<circle cx="110" cy="56" r="11" fill="url(#heart)"/>')
     b.append('<ellipse cx="250" cy="56" rx="5" ry="14" fill="url(#eng)"/>')
-    write('imged_mothership.svg', W, H, defs, b)
+    write('imged', 'imged_mothership.svg', W, H, defs, b)
 
 
 if __name__ == '__main__':

@@ -1,18 +1,24 @@
 #!/usr/bin/env python3
-"""Writes the eight prominence SVGs (a flame arch standing on the floor) beside this script.
+"""Writes the eight prominence SVGs (a plasma arch standing on the floor) beside this script.
 
 Developer tool: the build uses the committed SVGs and never runs this.
-The arch is a tube of flame on a circle of 70 game pixels around the point
+The arch is a tube of plasma on a circle of 70 game pixels around the point
 48 pixels above the floor, where the game's solid rays end. It grows from
 the right foot up over the top to the left foot, tears open at the upper
 right and collapses to its two feet. The drawn spans follow the solid rays
-of each picture, a little wider so that the fire covers every hit box.
+of each picture, a little wider so that the plasma covers every hit box.
+The plasma burns white-yellow inside an electric-blue rim, so that a deadly
+arch is never taken for a fire dragon's orange body or the flames below it.
 """
 import math
 import os
 import random
+import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import svgkit  # noqa: E402
+from svgkit import rad, write  # noqa: E402
+
 W, H = 200, 160
 CX, CY = 100.0, 112.0
 R = 70.0
@@ -32,8 +38,7 @@ PAD = 7  # degrees drawn past the last solid ray
 
 
 def fmt(v):
-    s = f"{v:.1f}".rstrip("0").rstrip(".")
-    return s if s != "-0" else "0"
+    return svgkit.fmt(v, 1)  # the arch's outlines are drawn to a tenth of a pixel
 
 
 def pt(a, r=R):
@@ -56,7 +61,7 @@ def foot(a):
 
 
 def tongues(a0, a1, rng, phase):
-    """Flame tongues licking out of the tube and rising, flickering with the picture."""
+    """Plasma tongues licking out of the tube and rising, flickering with the picture."""
     out = []
     n = max(2, int((a1 - a0) / 8))
     for k in range(n + 1):
@@ -98,34 +103,21 @@ def prominence(p):
     bases = "".join(foot(a) for a in feet_of(p))
     licks = "".join(tongues(a0, a1, rng, p) for a0, a1 in spans)
     hx, hy = -1.6, -1.6  # light from the upper left
-    defs = ('<defs>'
-            '<radialGradient id="t" gradientUnits="userSpaceOnUse" cx="100" cy="112" r="96">'
-            '<stop offset="0.55" stop-color="#ffd040"/><stop offset="0.8" stop-color="#ff6a14"/>'
-            '<stop offset="1" stop-color="#c01c08"/></radialGradient>'
-            '<linearGradient id="b" x1="0" y1="0" x2="0" y2="1">'
-            '<stop offset="0" stop-color="#ff8a20"/><stop offset="1" stop-color="#ffe070"/></linearGradient>'
-            '</defs>')
-    layers = [
-        f'<path d="{licks}" fill="url(#t)" stroke="#8a1206" stroke-width="1.4" stroke-linejoin="round"/>',
-        f'<path d="{tube}{bases}" fill="none" stroke="#7c1006" stroke-width="30" stroke-linecap="round"/>',
-        f'<path d="{tube}{bases}" fill="none" stroke="#e8400e" stroke-width="25" stroke-linecap="round"/>',
-        f'<path d="{tube}{bases}" fill="none" stroke="#ff8a1c" stroke-width="18" stroke-linecap="round"/>',
-        f'<path d="{tube}{bases}" fill="none" stroke="#ffd048" stroke-width="10" stroke-linecap="round"/>',
-        f'<path d="{tube}{bases}" fill="none" stroke="#fff8d8" stroke-width="3.5" stroke-linecap="round"/>',
-        f'<g transform="translate({hx},{hy})"><path d="{tube}" fill="none" stroke="#fffbe8" '
-        'stroke-opacity="0.55" stroke-width="1.6" stroke-linecap="round" stroke-dasharray="7 9"/></g>',
-    ]
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">\n'
-            f'<title>prominence, picture {2 * p}: a flame arch standing on the floor</title>\n'
-            + defs + "\n" + "\n".join(layers) + "\n</svg>\n")
+    defs = [rad("t", 100, 112, 96, [(0.78, "#f0fdff"), (0.88, "#7cdcff"), (1, "#3a76f0")])]
+    layers = [f'<path d="{licks}" fill="url(#t)" stroke="#0a1c58" stroke-width="1.4" stroke-linejoin="round"/>']
+    # the tube, rim to core: navy, electric blue, cyan, white-yellow, white
+    for colour, width in (("#081a4c", 30), ("#1e6ee8", 25), ("#62dcff", 18), ("#fff2a8", 10), ("#ffffff", 3.5)):
+        layers.append(f'<path d="{tube}{bases}" fill="none" stroke="{colour}" stroke-width="{width}" '
+                      'stroke-linecap="round"/>')
+    layers.append(f'<g transform="translate({hx},{hy})"><path d="{tube}" fill="none" stroke="#ffffff" '
+                  'stroke-opacity="0.55" stroke-width="1.6" stroke-linecap="round" stroke-dasharray="7 9"/></g>')
+    write("imgfi", f"prominence_{2 * p}.svg", W, H, defs, layers,
+          f"prominence, picture {2 * p}: a plasma arch standing on the floor")
 
 
 def main():
     for p in range(8):
-        fn = f"prominence_{2 * p}.svg"
-        with open(os.path.join(HERE, fn), "w") as f:
-            f.write(prominence(p))
-        print("wrote", fn)
+        prominence(p)
 
 
 if __name__ == "__main__":

@@ -9,6 +9,10 @@ wide and every edge falls on a whole pixel. Every sheet draws the same shapes, o
 colours differ, so one mask (the union of glyph and shadow) serves all six.
 """
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from svgkit import lin, runs, write  # noqa: E402
 
 UNIT = 3          # pixels per glyph grid unit
 CELL = 24         # cell size in pixels
@@ -135,22 +139,6 @@ SCHEMES = [
 ]
 
 
-def runs(rows):
-    """Horizontal ink runs (row, first column, length) of a glyph."""
-    out = []
-    for r, row in enumerate(rows):
-        c = 0
-        while c < len(row):
-            if row[c] == 'X':
-                s = c
-                while c < len(row) and row[c] == 'X':
-                    c += 1
-                out.append((r, s, c - s))
-            else:
-                c += 1
-    return out
-
-
 def glyph_path(code):
     """Path data of one glyph's face, in sheet pixels, or '' for a blank cell."""
     ch = chr(code)
@@ -180,7 +168,7 @@ def glyph_path(code):
     return ''.join(face), ''.join(hi)
 
 
-def sheet_svg(stops, highlight, shadow):
+def sheet_svg(name, stops, highlight, shadow):
     face, hi = [], []
     for code in range(32, 132):
         f, h = glyph_path(code)
@@ -193,26 +181,18 @@ def sheet_svg(stops, highlight, shadow):
     for row in range(10):
         top = row * CELL + GLYPH_TOP
         bot = top + 7 * UNIT
-        st = ''.join('<stop offset="%.2f" stop-color="%s"/>' % (i / (len(stops) - 1), c)
-                     for i, c in enumerate(stops))
-        grads.append('<linearGradient id="g%d" gradientUnits="userSpaceOnUse" x1="0" y1="%d" '
-                     'x2="0" y2="%d">%s</linearGradient>' % (row, top, bot, st))
+        grads.append(lin('g%d' % row, 0, top, 0, bot, [(round(i / (len(stops) - 1), 2), c) for i, c in enumerate(stops)]))
         rowface = ''.join(glyph_path(code)[0] for code in range(32 + row * 10, 42 + row * 10))
         if rowface:
             faces.append('<path fill="url(#g%d)" d="%s"/>' % (row, rowface))
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="240" height="240" viewBox="0 0 240 240">\n'
-            '<defs>%s</defs>\n'
-            '<path fill="%s" transform="translate(%d %d)" d="%s"/>\n'
-            '%s\n'
-            '<path fill="%s" fill-opacity="0.85" d="%s"/>\n'
-            '</svg>\n') % (''.join(grads), shadow, SHADOW, SHADOW, face, '\n'.join(faces), highlight, hi)
+    body = ['<path fill="%s" transform="translate(%d %d)" d="%s"/>' % (shadow, SHADOW, SHADOW, face)] + faces
+    body.append('<path fill="%s" fill-opacity="0.85" d="%s"/>' % (highlight, hi))
+    write('imggrfont', name + '.svg', 240, 240, grads, body)
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
     for name, stops, highlight, shadow in SCHEMES:
-        with open(os.path.join(here, name + '.svg'), 'w') as f:
-            f.write(sheet_svg(stops, highlight, shadow))
+        sheet_svg(name, stops, highlight, shadow)
 
 
 if __name__ == '__main__':

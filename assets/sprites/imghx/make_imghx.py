@@ -8,8 +8,11 @@ the vents pulse dim, mid, bright (shown 0, 1, 2, 1).
 """
 import math
 import os
+import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from svgkit import hexc as hexcol, pts, rad, write  # noqa: E402
+
 W = H = 128
 CX, CY = 64.0, 64.0
 LIGHT = (0.62, -0.78)  # toward the light, picture coordinates (y down)
@@ -21,21 +24,13 @@ def hexpts(r, cx=CX, cy=CY, rot=0.0):
              cy + r * math.sin(math.radians(180 + 60 * k + rot))) for k in range(6)]
 
 
-def pts(p):
-    return ' '.join('%.2f,%.2f' % q for q in p)
-
-
 def lit(rgb, nx, ny, amb=0.45, dif=0.75):
     d = max(0.0, nx * LIGHT[0] + ny * LIGHT[1])
-    return '#%02x%02x%02x' % tuple(max(0, min(255, int(c * (amb + dif * d)))) for c in rgb)
+    return hexcol(tuple(int(c * (amb + dif * d)) for c in rgb))
 
 
 def mix(a, b, t):
     return tuple(int(round(x + (y - x) * t)) for x, y in zip(a, b))
-
-
-def hexcol(rgb):
-    return '#%02x%02x%02x' % rgb
 
 
 def bevel_ring(r_out, r_in, rgb, inward=False, amb=0.45, dif=0.75):
@@ -128,15 +123,9 @@ def stern(p):
 
 def frame(n):
     p = PULSE[n]
-    o = ['<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">']
-    o.append('<defs>')
-    o.append('<radialGradient id="glow" cx="64" cy="64" r="34" gradientUnits="userSpaceOnUse">'
-             '<stop offset="0" stop-color="%s"/><stop offset="0.35" stop-color="%s"/>'
-             '<stop offset="1" stop-color="%s"/></radialGradient>' % (hexcol(p['core']), hexcol(p['mid']), hexcol(p['rim'])))
-    o.append('<radialGradient id="core" cx="64" cy="64" r="%d" gradientUnits="userSpaceOnUse">'
-             '<stop offset="0" stop-color="#ffffff"/><stop offset="0.45" stop-color="%s"/>'
-             '<stop offset="1" stop-color="%s"/></radialGradient>' % (p['halo'], hexcol(p['core']), hexcol(p['mid'])))
-    o.append('</defs>')
+    defs = [rad('glow', 64, 64, 34, [(0, p['core']), (0.35, p['mid']), (1, p['rim'])]),
+            rad('core', 64, 64, p['halo'], [(0, '#ffffff'), (0.45, p['core']), (1, p['mid'])])]
+    o = []
     # armour blocks above and below, then the hull
     o += crown(True, p)
     o += crown(False, p)
@@ -202,11 +191,9 @@ def frame(n):
     o.append('<circle cx="66" cy="61.5" r="%.1f" fill="#ffffff" opacity="%.2f"/>' % (1.2 + 0.4 * n, 0.5 + 0.25 * n))
     o += prow(p)
     o += stern(p)
-    o.append('</svg>\n')
-    return '\n'.join(o)
+    write('imghx', 'imghx_frame%d.svg' % n, W, H, defs, o)
 
 
 if __name__ == '__main__':
     for n in range(3):
-        with open(os.path.join(HERE, 'imghx_frame%d.svg' % n), 'w') as f:
-            f.write(frame(n))
+        frame(n)

@@ -25,9 +25,8 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SPRITES = os.path.dirname(HERE)
-sys.dont_write_bytecode = True  # leave no cache beside the sheets
-sys.path.insert(0, os.path.join(SPRITES, 'imgnx'))
-from make_bodies import hexc, lin, rad, poly, path, circle, ellipse, line, write  # noqa: E402  (the shared SVG helpers)
+sys.path.insert(0, SPRITES)
+from svgkit import hexc, lin, rad, poly, path, circle, ellipse, line, write, manifest  # noqa: E402
 
 GOLD_HI = (255, 246, 200)
 GOLD = (255, 206, 84)
@@ -39,10 +38,7 @@ IVORY = (255, 250, 232)
 
 
 def write_manifest(sheet, comment, entries):
-    with open(os.path.join(SPRITES, sheet + '.sheet'), 'w') as f:
-        f.write('# %s\n# Drawn by imglum/make_lumidrax.py.\n' % comment)
-        for e in entries:
-            f.write(e + '\n')
+    manifest(sheet, comment + '\nDrawn by imglum/make_lumidrax.py.', entries)
 
 
 # Prismatic inlay colours, shifted by a phase so the two body frames shimmer.

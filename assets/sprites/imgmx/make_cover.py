@@ -20,8 +20,8 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(os.path.dirname(HERE), 'imgnx'))
-from make_bodies import circle, hexc, lin, path, rad, write  # noqa: E402
+sys.path.insert(0, os.path.dirname(HERE))
+from svgkit import circle, hexc, lin, path, rad, write  # noqa: E402
 
 C = 64.0
 

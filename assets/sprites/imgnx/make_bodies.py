@@ -18,69 +18,10 @@ turquoise, matching its glass.
 """
 import math
 import os
+import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SPRITES = os.path.dirname(HERE)
-
-
-def hexc(rgb):
-    return '#%02x%02x%02x' % tuple(max(0, min(255, int(round(c)))) for c in rgb)
-
-
-def shade(rgb, k):
-    return tuple(c * k for c in rgb)
-
-
-def lin(gid, x1, y1, x2, y2, stops):
-    s = ''.join('<stop offset="%.3f" stop-color="%s"/>' % (o, hexc(c)) for o, c in stops)
-    return ('<linearGradient id="%s" x1="%.2f" y1="%.2f" x2="%.2f" y2="%.2f" '
-            'gradientUnits="userSpaceOnUse">%s</linearGradient>') % (gid, x1, y1, x2, y2, s)
-
-
-def rad(gid, cx, cy, r, stops, fx=None, fy=None):
-    s = ''.join('<stop offset="%.3f" stop-color="%s"/>' % (o, hexc(c)) for o, c in stops)
-    f = '' if fx is None else ' fx="%.2f" fy="%.2f"' % (fx, fy)
-    return ('<radialGradient id="%s" cx="%.2f" cy="%.2f" r="%.2f"%s '
-            'gradientUnits="userSpaceOnUse">%s</radialGradient>') % (gid, cx, cy, r, f, s)
-
-
-def poly(points, fill, stroke=None, sw=0.6, extra=''):
-    p = ' '.join('%.2f,%.2f' % q for q in points)
-    st = '' if stroke is None else ' stroke="%s" stroke-width="%.2f" stroke-linejoin="round"' % (stroke, sw)
-    return '<polygon points="%s" fill="%s"%s%s/>' % (p, fill, st, extra)
-
-
-def path(d, fill, stroke=None, sw=0.6, extra=''):
-    st = '' if stroke is None else ' stroke="%s" stroke-width="%.2f" stroke-linejoin="round"' % (stroke, sw)
-    return '<path d="%s" fill="%s"%s%s/>' % (d, fill, st, extra)
-
-
-def circle(cx, cy, r, fill, stroke=None, sw=0.6, extra=''):
-    st = '' if stroke is None else ' stroke="%s" stroke-width="%.2f"' % (stroke, sw)
-    return '<circle cx="%.2f" cy="%.2f" r="%.2f" fill="%s"%s%s/>' % (cx, cy, r, fill, st, extra)
-
-
-def ellipse(cx, cy, rx, ry, fill, stroke=None, sw=0.6, extra=''):
-    st = '' if stroke is None else ' stroke="%s" stroke-width="%.2f"' % (stroke, sw)
-    return '<ellipse cx="%.2f" cy="%.2f" rx="%.2f" ry="%.2f" fill="%s"%s%s/>' % (cx, cy, rx, ry, fill, st, extra)
-
-
-def line(x1, y1, x2, y2, color, sw=0.6, extra=''):
-    return ('<line x1="%.2f" y1="%.2f" x2="%.2f" y2="%.2f" stroke="%s" stroke-width="%.2f" '
-            'stroke-linecap="round"%s/>') % (x1, y1, x2, y2, color, sw, extra)
-
-
-def write(sheet, name, w, h, defs, body):
-    folder = os.path.join(SPRITES, sheet)
-    os.makedirs(folder, exist_ok=True)
-    text = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-            '<defs>\n%s\n</defs>\n%s\n</svg>\n') % (w, h, w, h, '\n'.join(defs), '\n'.join(body))
-    with open(os.path.join(folder, name), 'w') as f:
-        f.write(text)
-
-
-def mirror_y(points, cy):
-    return [(x, 2 * cy - y) for x, y in reversed(points)]
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from svgkit import hexc, shade, lin, rad, poly, path, circle, ellipse, line, write, mirror_y  # noqa: E402
 
 
 def core_socket(cx, cy, r, metal, dark):
@@ -450,10 +391,13 @@ def shield():
 # at the heart, with a dark rim so it reads over fire and over the sea.
 
 def bounce_shot():
-    defs = [rad('ball', 8, 8, 7.2, [(0, (255, 255, 255)), (0.3, (200, 220, 255)), (0.65, (110, 110, 255)),
-                                     (0.9, (80, 30, 200)), (1, (30, 10, 80))], fx=9.2, fy=6.6)]
-    b = [circle(8, 8, 7.4, hexc((14, 6, 40))), circle(8, 8, 6.8, 'url(#ball)'),
-         '<path d="M 3.5 9.5 A 5 5 0 0 0 11 12.5" fill="none" stroke="%s" stroke-width="0.8"/>' % hexc((170, 120, 255))]
+    # The ball's edge is a lit blue, its dark rim a ring just inside it: where
+    # two balls overlap, the upper one's edge meets the other's blue, not black.
+    defs = [rad('ball', 8, 8, 6, [(0, (255, 255, 255)), (0.3, (200, 220, 255)), (0.7, (110, 110, 255)),
+                                   (1, (80, 40, 210))], fx=9.2, fy=6.6)]
+    b = [circle(8, 8, 7.4, hexc((86, 78, 236))), circle(8, 8, 6.6, hexc((28, 12, 96))),
+         circle(8, 8, 6, 'url(#ball)'),
+         '<path d="M 4 9.5 A 4.5 4.5 0 0 0 10.8 12" fill="none" stroke="%s" stroke-width="0.8"/>' % hexc((170, 120, 255))]
     write('imgnxcr', 'imgnxcr_ball.svg', 16, 16, defs, b)
 
 

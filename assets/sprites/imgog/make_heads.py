@@ -3,34 +3,19 @@
 stone face with a heavy brow and glowing jade runes; mouth shut (0) and open
 (2), the open mouth lit from inside where the rings come out."""
 import os
+import sys
 
-HEAD = """<svg xmlns="http://www.w3.org/2000/svg" width="54" height="64" viewBox="0 0 54 64">
-  <!-- Stone head, mouth {state}. -->
-  <defs>
-    <radialGradient id="stone" cx="30" cy="16" r="46" fx="22" fy="12" gradientUnits="userSpaceOnUse">
-      <stop offset="0" stop-color="#e2d8c4"/>
-      <stop offset="0.35" stop-color="#a89a84"/>
-      <stop offset="0.75" stop-color="#5e5446"/>
-      <stop offset="1" stop-color="#262018"/>
-    </radialGradient>
-    <linearGradient id="shade" x1="0" y1="0" x2="54" y2="0" gradientUnits="userSpaceOnUse">
-      <stop offset="0" stop-color="#000000" stop-opacity="0"/>
-      <stop offset="0.7" stop-color="#000000" stop-opacity="0"/>
-      <stop offset="1" stop-color="#000000" stop-opacity="0.55"/>
-    </linearGradient>
-    <radialGradient id="rune" cx="0.5" cy="0.5" r="0.5">
-      <stop offset="0" stop-color="#eafff0"/>
-      <stop offset="0.5" stop-color="#4cf0a0"/>
-      <stop offset="1" stop-color="#0a6a3c" stop-opacity="0"/>
-    </radialGradient>
-    <radialGradient id="maw" cx="10" cy="40" r="9" gradientUnits="userSpaceOnUse">
-      <stop offset="0" stop-color="#ffffff"/>
-      <stop offset="0.3" stop-color="#bff8ff"/>
-      <stop offset="0.7" stop-color="#2a8cc8"/>
-      <stop offset="1" stop-color="#06121e"/>
-    </radialGradient>
-  </defs>
-  <!-- the block of the head: brow, nose to the left, mouth, chin -->
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from svgkit import lin, rad, write  # noqa: E402
+
+DEFS = [
+    rad("stone", 30, 16, 46, [(0, "#e2d8c4"), (0.35, "#a89a84"), (0.75, "#5e5446"), (1, "#262018")], fx=22, fy=12),
+    lin("shade", 0, 0, 54, 0, [(0, "#000000", 0), (0.7, "#000000", 0), (1, "#000000", 0.55)]),
+    rad("rune", 0.5, 0.5, 0.5, [(0, "#eafff0"), (0.5, "#4cf0a0"), (1, "#0a6a3c", 0)], box=True),
+    rad("maw", 10, 40, 9, [(0, "#ffffff"), (0.3, "#bff8ff"), (0.7, "#2a8cc8"), (1, "#06121e")]),
+]
+
+HEAD = """  <!-- the block of the head: brow, nose to the left, mouth, chin -->
   <path d="M14 2 L44 1 Q52 2 52 12 L53 52 Q52 62 42 63 L16 63 Q10 62 9 56 L10 50 L5 48
            {mouth} L4 32 L9 30 L3 26 L1 21 L8 14 L9 6 Q10 2 14 2 Z"
         fill="url(#stone)" stroke="#141008" stroke-width="1.2" stroke-linejoin="round"/>
@@ -59,9 +44,7 @@ HEAD = """<svg xmlns="http://www.w3.org/2000/svg" width="54" height="64" viewBox
     <path d="M36 6 L40 6 M38 4 L38 9" stroke="#0a3a22" stroke-width="1.8"/>
     <path d="M36 6 L40 6 M38 4 L38 9" stroke="#9affd0" stroke-width="0.8"/>
   </g>
-  {inside}
-</svg>
-"""
+  {inside}"""
 
 SHUT_MOUTH = "L6 44 L3 41 L8 39 L4 37"
 OPEN_MOUTH = "L8 46 L15 44 L16 40 L15 36 L8 34"
@@ -71,7 +54,5 @@ OPEN_INSIDE = """<path d="M8 46 L15 44 L16 40 L15 36 L8 34 Z" fill="url(#maw)" s
   <path d="M9 35 L10 37 L11 35 L12 37 L13 35.6" fill="none" stroke="#d8cfbc" stroke-width="0.7"/>
   <path d="M9 45 L10 43 L11 45 L12 43 L13 44.4" fill="none" stroke="#d8cfbc" stroke-width="0.7"/>"""
 
-here = os.path.dirname(os.path.abspath(__file__))
 for name, mouth, inside in (("shut", SHUT_MOUTH, SHUT_INSIDE), ("open", OPEN_MOUTH, OPEN_INSIDE)):
-    with open(os.path.join(here, f"imgog_{name}.svg"), "w") as f:
-        f.write(HEAD.format(state=name, mouth=mouth, inside=inside))
+    write("imgog", f"imgog_{name}.svg", 54, 64, DEFS, HEAD.format(mouth=mouth, inside=inside), f"Stone head, mouth {name}")

@@ -8,8 +8,10 @@ shape (one mask).
 """
 import math
 import os
+import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from svgkit import poly, write  # noqa: E402
 W, H = 24, 56
 CX, CY, RX, RY = 23.0, 28.0, 16.5, 24.6   # centre line of the band
 PHI_MAX = math.radians(94)
@@ -30,19 +32,13 @@ def band(scale, n=48):
     return left + right[::-1]
 
 
-def svg(cols, note):
-    out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (W, H, W, H),
-           '<!-- %s -->' % note]
-    for scale, col in zip((1.0, 0.68, 0.34), cols):
-        out.append('<polygon points="%s" fill="%s"/>' % (' '.join('%.2f,%.2f' % p for p in band(scale)), col))
+def svg(name, cols, note):
+    out = [poly(band(scale), col) for scale, col in zip((1.0, 0.68, 0.34), cols)]
     # a bright glint on the upper curve, where the light falls
     out.append('<ellipse cx="9.6" cy="13.5" rx="1.3" ry="3.0" transform="rotate(28 9.6 13.5)" fill="#ffffff"/>')
-    out.append('</svg>\n')
-    return '\n'.join(out)
+    write('imgrp', name, W, H, (), out, note)
 
 
 if __name__ == '__main__':
-    with open(os.path.join(HERE, 'imgrp_warm.svg'), 'w') as f:
-        f.write(svg(('#e8401a', '#ffb42a', '#fff6c8'), 'Ripple, warm: MORDAYNE and the alternative looks.'))
-    with open(os.path.join(HERE, 'imgrp_cool.svg'), 'w') as f:
-        f.write(svg(('#2a6cff', '#3ce4ff', '#f0ffff'), 'Ripple, cool: the normal look.'))
+    svg('imgrp_warm.svg', ('#e8401a', '#ffb42a', '#fff6c8'), 'Ripple, warm: MORDAYNE and the alternative looks.')
+    svg('imgrp_cool.svg', ('#2a6cff', '#3ce4ff', '#f0ffff'), 'Ripple, cool: the normal look.')

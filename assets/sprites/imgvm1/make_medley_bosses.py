@@ -19,18 +19,14 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(os.path.dirname(HERE), 'imgnx'))
-from make_bodies import hexc, lin, rad, poly, path, circle, ellipse, line, write  # noqa: E402
+sys.path.insert(0, os.path.dirname(HERE))
+from svgkit import hexc, lin, rad, poly, path, circle, ellipse, line, write, mirror_y  # noqa: E402
 
 PEARL = [(0, (255, 255, 255)), (0.35, (236, 228, 248)), (0.7, (168, 150, 198)), (1, (70, 52, 96))]
 RIM = '#24142e'
 MAG = '#ff3cd2'
 MAG_HOT = '#ff8ef0'
 MAG_DEEP = '#a0107e'
-
-
-def mirror(points, cy):
-    return [(x, 2 * cy - y) for x, y in reversed(points)]
 
 
 def at(cx, cy, pts):
@@ -83,14 +79,14 @@ def boss1():
              (6, -31.8), (26, -31), (32, -26.5), (45, -25), (47.6, -20), (46.6, -11), (47.8, -7.5), (47.8, 0)]
     upper = at(CX, CY, upper)
     back = at(CX, CY, [(-12, -5.2)])
-    hull = back + upper[:-1] + [upper[-1]] + mirror(upper[:-1], CY) + at(CX, CY, [(-12, 5.2)])
+    hull = back + upper[:-1] + [upper[-1]] + mirror_y(upper[:-1], CY) + at(CX, CY, [(-12, 5.2)])
     b = []
     b.append(poly(hull, 'url(#hull)', RIM, 1.0))
     # the swept wing armour, lit above and shaded below
     wt = at(CX, CY, [(-40, -14.2), (-18, -24.8), (-8, -29.8), (24, -29.6), (29, -26), (18, -19), (-6, -16.5),
                      (-30, -12.2)])
     b.append(poly(wt, 'url(#wing_t)', hexc((90, 70, 120)), 0.5))
-    b.append(poly(mirror(wt, CY), 'url(#wing_b)', hexc((30, 18, 44)), 0.5))
+    b.append(poly(mirror_y(wt, CY), 'url(#wing_b)', hexc((30, 18, 44)), 0.5))
     # armour seams across the wings
     for dx in (-24, -10, 6, 18):
         top = -24.5 + (dx + 24) * -0.2 if dx < -8 else -29.4
@@ -158,24 +154,24 @@ def boss1():
     write('imgvm1', 'imgvm1_body.svg', W, H, defs, b)
 
 
-def core_frames(sheet, size, prefix):
-    """Frames 1 to 4: a pearl iris that opens on a white-hot magenta core."""
+def core_frames(sheet, size, prefix, frames=4, reach=0.62):
+    """Frames 1 to `frames`: a pearl iris that opens on a white-hot magenta core;
+    `reach`: how far the petals draw back by the last frame before open."""
     c = size / 2.0
     r = size / 2.0 - 0.4
-    for f in range(1, 5):
+    for f in range(1, frames + 1):
         defs = [
             rad('hot', c, c, r, [(0, (255, 255, 255)), (0.3, (255, 200, 246)), (0.62, (255, 50, 190)),
                                   (1, (120, 0, 60))], fx=c - r * 0.25, fy=c - r * 0.25),
             lin('petal', 0, 0, size, size, [(0, (255, 255, 255)), (0.5, (210, 196, 232)), (1, (80, 60, 110))]),
         ]
         b = [circle(c, c, r, RIM), circle(c, c, r - 0.5, 'url(#hot)')]
-        opening = (f - 1) / 3.0  # 0 closed .. 1 open
-        if f < 4:
-            n = 6
-            for k in range(n):
-                a0 = 2 * math.pi * k / n
-                a1 = a0 + 2 * math.pi / n
-                ri = r * (0.05 + 0.62 * opening)
+        opening = (f - 1) / (frames - 1.0)  # 0 closed .. 1 open
+        if f < frames:
+            for k in range(6):
+                a0 = 2 * math.pi * k / 6
+                a1 = a0 + 2 * math.pi / 6
+                ri = r * (0.05 + reach * opening)
                 pts = [(c + (r - 0.5) * math.cos(a0), c + (r - 0.5) * math.sin(a0)),
                        (c + (r - 0.5) * math.cos(a1), c + (r - 0.5) * math.sin(a1)),
                        (c + ri * math.cos(a1 + 0.5), c + ri * math.sin(a1 + 0.5))]
@@ -222,7 +218,7 @@ def boss2():
     # stern fins out to the flame corners
     fin = at(CX, CY, [(30, -29), (44, -36.5), (58, -37.5), (60.5, -33), (58, -27)])
     b.append(poly(fin, 'url(#fin_t)', RIM, 0.7))
-    b.append(poly(mirror(fin, CY), 'url(#fin_b)', RIM, 0.7))
+    b.append(poly(mirror_y(fin, CY), 'url(#fin_b)', RIM, 0.7))
     # the stern block
     st = at(CX, CY, [(4, -24), (12, -30), (30, -31), (52, -30), (60.5, -24), (60.5, 24), (52, 30), (30, 31),
                      (12, 30), (4, 24)])
@@ -245,7 +241,7 @@ def boss2():
     # deck plating of the stern, with the arm mounts top and bottom
     deck = at(CX, CY, [(10, -27.5), (48, -27), (56, -22), (56, -12), (12, -12)])
     b.append(poly(deck, 'url(#deck)', hexc((100, 80, 130)), 0.5))
-    b.append(poly(mirror(deck, CY), hexc((110, 92, 140)), hexc((30, 18, 44)), 0.5))
+    b.append(poly(mirror_y(deck, CY), hexc((110, 92, 140)), hexc((30, 18, 44)), 0.5))
     for dx in (20, 32, 44):
         b.append(line(CX + dx, CY - 27, CX + dx, CY - 12.5, hexc((120, 100, 150)), 0.5))
         b.append(line(CX + dx, CY + 27, CX + dx, CY + 12.5, hexc((30, 18, 44)), 0.5))

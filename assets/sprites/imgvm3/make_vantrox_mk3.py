@@ -15,9 +15,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), 'imgvm1'))
-sys.path.insert(0, os.path.join(os.path.dirname(HERE), 'imgnx'))
-from make_bodies import hexc, lin, rad, poly, path, circle, ellipse, line, write  # noqa: E402
-from make_medley_bosses import RIM, MAG, MAG_HOT, MAG_DEEP, mirror, at, glow_line, lens, socket, lens_defs  # noqa: E402
+sys.path.insert(0, os.path.dirname(HERE))
+from svgkit import hexc, lin, rad, poly, path, circle, ellipse, line, write, mirror_y  # noqa: E402
+from make_medley_bosses import RIM, MAG_HOT, MAG_DEEP, core_frames, at, glow_line, socket, lens_defs  # noqa: E402
 
 PEARL = [(0, (255, 255, 255)), (0.35, (236, 228, 248)), (0.7, (168, 150, 198)), (1, (70, 52, 96))]
 DARK = [(0, (120, 100, 150)), (1, (34, 20, 50))]
@@ -34,7 +34,7 @@ def body():
             rad('nozzle', 126, 44, 12, [(0, (255, 255, 255)), (0.35, (255, 120, 230)), (1, (120, 0, 100))])]
     upper = at(CX, CY, [(-50, -8), (-42, -20), (-24, -30), (0, -38), (26, -43), (46, -42), (58, -34),
                         (62, -20), (63, 0)])
-    hull = upper + mirror(upper[:-1], CY)
+    hull = upper + mirror_y(upper[:-1], CY)
     b = [poly(hull, 'url(#hull)', RIM, 1.0)]
     # the core bay: a dark recess the cores and plates sit in
     bay = at(CX, CY, [(-46, -7), (-34, -18), (-12, -19), (2, -8), (2, 8), (-12, 19), (-34, 18), (-46, 7)])
@@ -72,28 +72,7 @@ def body():
 
 def cores():
     """Frames 1 to 5: a pearl iris opening on a white-hot magenta core."""
-    size = 14
-    c = size / 2.0
-    r = c - 0.4
-    for f in range(1, 6):
-        defs = [rad('hot', c, c, r, [(0, (255, 255, 255)), (0.3, (255, 200, 246)), (0.62, (255, 50, 190)),
-                                      (1, (120, 0, 60))], fx=c - r * 0.25, fy=c - r * 0.25),
-                lin('petal', 0, 0, size, size, [(0, (255, 255, 255)), (0.5, (210, 196, 232)), (1, (80, 60, 110))])]
-        b = [circle(c, c, r, RIM), circle(c, c, r - 0.5, 'url(#hot)')]
-        opening = (f - 1) / 4.0
-        if f < 5:
-            for k in range(6):
-                a0 = 2 * math.pi * k / 6
-                a1 = a0 + 2 * math.pi / 6
-                ri = r * (0.05 + 0.7 * opening)
-                pts = [(c + (r - 0.5) * math.cos(a0), c + (r - 0.5) * math.sin(a0)),
-                       (c + (r - 0.5) * math.cos(a1), c + (r - 0.5) * math.sin(a1)),
-                       (c + ri * math.cos(a1 + 0.5), c + ri * math.sin(a1 + 0.5))]
-                b.append(poly(pts, 'url(#petal)', RIM, 0.35))
-        else:
-            b.append(circle(c, c, r - 0.5, 'none', MAG_HOT, 0.5))
-            b.append(ellipse(c - r * 0.3, c - r * 0.35, r * 0.28, r * 0.18, '#ffffff'))
-        write('imgvm3cr', 'imgvm3cr_%d.svg' % f, size, size, defs, b)
+    core_frames('imgvm3cr', 14, 'imgvm3cr', frames=5, reach=0.7)
 
 
 def arm():

@@ -19,9 +19,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 SPRITES = os.path.dirname(HERE)
 sys.path.insert(0, os.path.join(SPRITES, 'imgvm1'))
-sys.path.insert(0, os.path.join(SPRITES, 'imgnx'))
-from make_bodies import hexc, lin, rad, poly, circle, ellipse, line, write  # noqa: E402
-from make_medley_bosses import RIM, MAG, MAG_HOT, MAG_DEEP, glow_line, lens, lens_defs, socket, mirror  # noqa: E402
+sys.path.insert(0, SPRITES)
+from svgkit import hexc, lin, rad, poly, circle, ellipse, line, write, mirror_y  # noqa: E402
+from make_medley_bosses import RIM, MAG_HOT, MAG_DEEP, glow_line, lens, lens_defs, socket  # noqa: E402
 
 DARK = (46, 30, 66)
 
@@ -41,12 +41,13 @@ def hull():
         lin('engine', 120, 0, 139, 0, [(0, (120, 100, 150)), (1, (36, 22, 54))]),
         rad('bevel', 55, 11, 9, [(0, (255, 255, 255)), (0.6, (190, 176, 216)), (1, (60, 44, 86))], fx=52, fy=8),
         lens_defs('lens', 0, 0, 1),
+        lin('barrel', 0, 0, 0, 1, [(0, (255, 255, 255)), (0.4, (222, 210, 242)), (1, (96, 76, 128))], box=True),
         rad('nozzle', 138, 36, 10, [(0, (255, 255, 255)), (0.35, (255, 120, 230)), (1, (120, 0, 100))]),
     ]
     # upper outline from the prow tip to the stern's centre line (game px)
     upper = [(0.5, 30), (2, 27), (12, 24), (30, 22), (35, 17), (45, 14), (48, 8), (56, 3), (63, 1.2), (100, 1.2),
              (108, 5), (118, 8), (125, 12), (138, 14), (138.5, 25), (134, 30), (138.5, 34), (138.5, 36)]
-    outline = upper + mirror(upper, CY)[1:]
+    outline = upper + mirror_y(upper, CY)[1:]
     b = [poly(outline, 'url(#hull)', RIM, 1.0)]
     # the raised command deck and its dark underside
     deck = [(46, 9), (57, 3.6), (99, 3.6), (106, 7), (104, 12), (50, 12)]
@@ -78,10 +79,16 @@ def hull():
     b.append(poly(eng, 'url(#engine)', RIM, 0.6))
     for dy in (-18, -8, 8, 18):
         b.append(ellipse(137, CY + dy, 1.6, 3.0, 'url(#nozzle)'))
-    # the wall plates' rails in front of each socket
+    # a gun barrel forward of each socket: pearl, lit along its top, a magenta muzzle
     for s in (-1, 1):
         y = CY + 25.3 * s if s < 0 else CY + 26 * s
-        b.append(line(18, y, 45, y, hexc((70, 50, 96)), 1.2))
+        b.append('<rect x="16" y="%.2f" width="32" height="3.4" rx="1" fill="url(#barrel)" stroke="%s" '
+                 'stroke-width="0.6"/>' % (y - 1.7, RIM))
+        b.append(line(18, y - 0.9, 46, y - 0.9, '#ffffff', 0.7))
+        for x in (27, 38):
+            b.append('<rect x="%.2f" y="%.2f" width="1.6" height="4.2" fill="%s" stroke="%s" stroke-width="0.4"/>'
+                     % (x, y - 2.1, hexc((150, 130, 182)), RIM))
+        b.append(ellipse(16.4, y, 1.1, 1.6, MAG_HOT, RIM, 0.4))
     # twin core sockets (the cores sit on them) and the gun lenses
     b += socket(55.5, 10.7, 7.6)
     b += socket(55.5, 62.0, 7.6)

@@ -8,36 +8,15 @@ for their energy lights; the fortress's cores and blue balls have sheets of
 their own (imgnxc, imgnxcr).
 """
 import os
+import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SPRITES = os.path.dirname(HERE)
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from svgkit import lin, rad, write  # noqa: E402
 
 # steel, dark to light
 S0, S1, S2, S3, S4, S5 = "#0c1018", "#1e2634", "#364256", "#5a6a84", "#93a3bc", "#dfe8f4"
 # magenta energy, dark to hot
 M0, M1, M2, M3 = "#4a0838", "#b0147c", "#ff3cc8", "#ffc8f0"
-
-
-def write(sheet, name, w, h, title, body, defs=""):
-    path = os.path.join(SPRITES, sheet, name)
-    with open(path, "w") as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n')
-        f.write(f"<title>{title}</title>\n")
-        if defs:
-            f.write(f"<defs>{defs}</defs>\n")
-        f.write(body)
-        f.write("</svg>\n")
-
-
-def lin(id_, x1, y1, x2, y2, stops):
-    s = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
-    return f'<linearGradient id="{id_}" gradientUnits="userSpaceOnUse" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}">{s}</linearGradient>'
-
-
-def rad(id_, cx, cy, r, stops, fx=None, fy=None):
-    s = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
-    f = f' fx="{fx}" fy="{fy}"' if fx is not None else ""
-    return f'<radialGradient id="{id_}" gradientUnits="userSpaceOnUse" cx="{cx}" cy="{cy}" r="{r}"{f}>{s}</radialGradient>'
 
 
 def rivet(x, y, r=0.8):
@@ -59,7 +38,7 @@ def rail():
         b += rivet(x, 3.5, 0.7)
     # the joint between two strips, where columns come in
     b += f'<rect x="0" y="1" width="1" height="5" fill="{S1}"/><rect x="47" y="1" width="1" height="5" fill="{S1}"/>'
-    write("imgwa", "rail.svg", 48, 16, "shutter rail, playfield side up", b, d)
+    write("imgwa", "rail.svg", 48, 16, d, b, "shutter rail, playfield side up")
 
 
 # --- imgba: the blocks, 16 x 16, the gap side up -----------------------------
@@ -85,13 +64,13 @@ def blocks():
     b += f'<rect x="1" y="11" width="14" height="1" fill="{S3}"/>'
     b += rivet(4, 6) + rivet(12, 6)
     b += f'<rect x="6" y="4.5" width="4" height="3" fill="{S0}"/><rect x="6.5" y="5" width="3" height="2" fill="{M1}"/>'
-    write("imgba", "block_first.svg", 16, 16, "shutter block at the rail", b, d)
+    write("imgba", "block_first.svg", 16, 16, d, b, "shutter block at the rail")
     # middle block: an armour plate with a cross brace
     b = plate()
     b += f'<path d="M3,3L13,13M13,3L3,13" stroke="{S1}" stroke-width="1.6"/>'
     b += f'<path d="M3,2.6L13,12.6M13,2.6L3,12.6" stroke="{S4}" stroke-width="0.5" stroke-opacity="0.8"/>'
     b += rivet(3, 3) + rivet(13, 3) + rivet(3, 13) + rivet(13, 13) + rivet(8, 8, 1)
-    write("imgba", "block_middle.svg", 16, 16, "shutter middle block", b, d)
+    write("imgba", "block_middle.svg", 16, 16, d, b, "shutter middle block")
     # last block: the tip toward the gap, a toothed edge lit magenta
     d2 = d + lin("glow", 0, 0, 0, 5, [(0, M3), (0.4, M2), (1, M1)])
     b = plate(3, 15.5)
@@ -100,7 +79,7 @@ def blocks():
     b += f'<rect x="1.5" y="5" width="13" height="1.2" fill="{S0}"/>'
     b += rivet(4, 10) + rivet(12, 10)
     b += f'<rect x="6" y="8.5" width="4" height="3" fill="{S0}"/><rect x="6.5" y="9" width="3" height="2" fill="{M2}"/>'
-    write("imgba", "block_last.svg", 16, 16, "shutter tip block, toward the gap", b, d2)
+    write("imgba", "block_last.svg", 16, 16, d2, b, "shutter tip block, toward the gap")
 
 
 # --- imgvr: the fortress ------------------------------------------------------
@@ -126,7 +105,7 @@ def wall(n):
     b += f'<circle cx="8" cy="32" r="9" fill="url(#sock)" stroke="{S4}" stroke-width="0.8"/>'
     b += f'<circle cx="8" cy="32" r="8.4" fill="none" stroke="{M0}" stroke-width="0.8"/>'
     b += rivet(16, 22) + rivet(16, 42) + rivet(26, 5) + rivet(26, 59)
-    write("imgvr", f"wall_{n}.svg", 32, 64, f"fortress wall tile {n}", b, d)
+    write("imgvr", f"wall_{n}.svg", 32, 64, d, b, f"fortress wall tile {n}")
 
 
 def cap(top):
@@ -148,8 +127,8 @@ def cap(top):
     b += f'<rect x="0" y="27" width="32" height="0.8" fill="{S0}"/><rect x="0" y="36.2" width="32" height="0.8" fill="{S0}"/>'
     b += f'<rect x="0" y="26.2" width="32" height="0.8" fill="{S5}" opacity="0.8"/>'
     b += rivet(10, 20) + rivet(24, 20) + rivet(10, 44) + rivet(24, 44)
-    write("imgvr", "cap_top.svg" if top else "cap_middle.svg", 32, 64,
-          "fortress end cap, top row (mirrored for the bottom row)" if top else "fortress end cap, middle rows", b, d)
+    write("imgvr", "cap_top.svg" if top else "cap_middle.svg", 32, 64, d, b,
+          "fortress end cap, top row (mirrored for the bottom row)" if top else "fortress end cap, middle rows")
 
 
 def beam():
@@ -169,14 +148,14 @@ def beam():
     for x in range(8, 128, 16):
         b += f'<rect x="{x - 2}" y="2.6" width="4" height="2.2" fill="{M2}"/><rect x="{x - 1}" y="3" width="2" height="1" fill="{M3}"/>'
     b += rivet(0.8, 31) + rivet(32, 31) + rivet(64, 31) + rivet(96, 31) + rivet(127.2, 31)
-    write("imgvr", "beam.svg", 128, 48, "fortress beam, the band side up", b, d)
+    write("imgvr", "beam.svg", 128, 48, d, b, "fortress beam, the band side up")
 
 
 def tick():
     d = lin("t", 0, 0, 4, 0, [(0, S5), (0.5, S4), (1, S2)])
     b = f'<rect x="0.3" y="0.3" width="3.4" height="15.4" rx="0.8" fill="url(#t)" stroke="{S0}" stroke-width="0.6"/>'
     b += f'<rect x="1" y="3" width="1.2" height="10" fill="#ffffff" opacity="0.7"/>'
-    write("imgvr", "tick.svg", 4, 16, "fortress armour tick", b, d)
+    write("imgvr", "tick.svg", 4, 16, d, b, "fortress armour tick")
 
 
 if __name__ == "__main__":

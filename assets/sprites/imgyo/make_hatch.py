@@ -8,6 +8,10 @@ leaves have gone the gate is open (transparent), so the boss is seen coming thro
 Signal lamps show amber while the gate moves and green once it stands open.
 """
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from svgkit import lin, rad, write  # noqa: E402
 
 W, H = 64, 224
 TOP, BOT = 46, 178          # inner faces of the housings
@@ -17,39 +21,17 @@ LEAF_X0, LEAF_X1 = 5, 54
 
 
 def defs():
-    return '''<defs>
-  <linearGradient id="steel" x1="0" y1="0" x2="1" y2="0.35">
-    <stop offset="0" stop-color="#c4cedd"/><stop offset="0.3" stop-color="#7d8aa0"/>
-    <stop offset="0.75" stop-color="#46516a"/><stop offset="1" stop-color="#1d2331"/>
-  </linearGradient>
-  <linearGradient id="steelLow" x1="0" y1="1" x2="1" y2="0.65">
-    <stop offset="0" stop-color="#a9b4c6"/><stop offset="0.3" stop-color="#6c7890"/>
-    <stop offset="0.75" stop-color="#3d475e"/><stop offset="1" stop-color="#1a1f2c"/>
-  </linearGradient>
-  <linearGradient id="rail" x1="0" y1="0" x2="1" y2="0">
-    <stop offset="0" stop-color="#5d6a82"/><stop offset="0.45" stop-color="#3a445a"/>
-    <stop offset="1" stop-color="#161b26"/>
-  </linearGradient>
-  <linearGradient id="leaf" x1="0" y1="0" x2="1" y2="0">
-    <stop offset="0" stop-color="#8e9bb2"/><stop offset="0.2" stop-color="#606d86"/>
-    <stop offset="0.7" stop-color="#3b4560"/><stop offset="1" stop-color="#232a3a"/>
-  </linearGradient>
-  <linearGradient id="edge" x1="0" y1="0" x2="1" y2="0">
-    <stop offset="0" stop-color="#fff1b0"/><stop offset="0.35" stop-color="#e7aa3a"/>
-    <stop offset="1" stop-color="#6e420e"/>
-  </linearGradient>
-  <pattern id="hazard" width="8" height="8" patternUnits="userSpaceOnUse" patternTransform="rotate(45)">
-    <rect width="8" height="8" fill="#2a2626"/><rect width="4" height="8" fill="#d9a12a"/>
-  </pattern>
-  <radialGradient id="amber" cx="0.38" cy="0.35" r="0.65">
-    <stop offset="0" stop-color="#fffbe0"/><stop offset="0.35" stop-color="#ffc640"/>
-    <stop offset="1" stop-color="#8a4a00"/>
-  </radialGradient>
-  <radialGradient id="green" cx="0.38" cy="0.35" r="0.65">
-    <stop offset="0" stop-color="#f0fff0"/><stop offset="0.35" stop-color="#52f07a"/>
-    <stop offset="1" stop-color="#0b6a24"/>
-  </radialGradient>
-</defs>'''
+    return [
+        lin('steel', 0, 0, 1, 0.35, [(0, '#c4cedd'), (0.3, '#7d8aa0'), (0.75, '#46516a'), (1, '#1d2331')], box=True),
+        lin('steelLow', 0, 1, 1, 0.65, [(0, '#a9b4c6'), (0.3, '#6c7890'), (0.75, '#3d475e'), (1, '#1a1f2c')], box=True),
+        lin('rail', 0, 0, 1, 0, [(0, '#5d6a82'), (0.45, '#3a445a'), (1, '#161b26')], box=True),
+        lin('leaf', 0, 0, 1, 0, [(0, '#8e9bb2'), (0.2, '#606d86'), (0.7, '#3b4560'), (1, '#232a3a')], box=True),
+        lin('edge', 0, 0, 1, 0, [(0, '#fff1b0'), (0.35, '#e7aa3a'), (1, '#6e420e')], box=True),
+        '<pattern id="hazard" width="8" height="8" patternUnits="userSpaceOnUse" patternTransform="rotate(45)">'
+        '<rect width="8" height="8" fill="#2a2626"/><rect width="4" height="8" fill="#d9a12a"/></pattern>',
+        rad('amber', 0.38, 0.35, 0.65, [(0, '#fffbe0'), (0.35, '#ffc640'), (1, '#8a4a00')], box=True),
+        rad('green', 0.38, 0.35, 0.65, [(0, '#f0fff0'), (0.35, '#52f07a'), (1, '#0b6a24')], box=True),
+    ]
 
 
 def leaf(upper, edge_y):
@@ -141,8 +123,7 @@ def rail(lit):
 def frame(k):
     open_ = k == 6
     slide = TRAVEL * k / 6
-    parts = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (W, H, W, H),
-             defs(), rail(open_)]
+    parts = [rail(open_)]
     parts.append(leaf(True, MID - slide))
     parts.append(leaf(False, MID + slide))
     if k == 0:
@@ -152,15 +133,12 @@ def frame(k):
     lamp = 'green' if open_ else 'amber'
     parts.append(housing(True, lamp))
     parts.append(housing(False, lamp))
-    parts.append('</svg>')
-    return '\n'.join(p for p in parts if p) + '\n'
+    write('imgyo', 'hatch_%d.svg' % k, W, H, defs(), parts)
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
     for k in range(7):
-        with open(os.path.join(here, 'hatch_%d.svg' % k), 'w') as f:
-            f.write(frame(k))
+        frame(k)
 
 
 if __name__ == '__main__':

@@ -10,24 +10,19 @@ pickups, capsules with their letter, L (string laser, blue), R (ripple,
 green) and M (missiles, orange), each bright and dim for the blink.
 """
 import os
+import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SPRITES = os.path.dirname(HERE)
-
-
-def write(folder, name, body, defs=''):
-    os.makedirs(os.path.join(SPRITES, folder), exist_ok=True)
-    with open(os.path.join(SPRITES, folder, name), 'w') as f:
-        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">\n'
-                '<defs>%s</defs>\n%s\n</svg>\n' % (defs, body))
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import svgkit  # noqa: E402
+from svgkit import lin, rad, runs  # noqa: E402
 
 
-HULL = ('<radialGradient id="hull" cx="9" cy="6" r="8" gradientUnits="userSpaceOnUse">'
-        '<stop offset="0" stop-color="#d8dde8"/><stop offset="0.5" stop-color="#8a94aa"/>'
-        '<stop offset="1" stop-color="#3a4050"/></radialGradient>'
-        '<radialGradient id="eye" cx="8" cy="8" r="3" gradientUnits="userSpaceOnUse">'
-        '<stop offset="0" stop-color="#ffffff"/><stop offset="0.35" stop-color="#ffd040"/>'
-        '<stop offset="1" stop-color="#e01010"/></radialGradient>')
+def write(sheet, name, body, defs=()):
+    svgkit.write(sheet, name, 16, 16, defs, body)
+
+
+HULL = [rad('hull', 9, 6, 8, [(0, '#d8dde8'), (0.5, '#8a94aa'), (1, '#3a4050')]),
+        rad('eye', 8, 8, 3, [(0, '#ffffff'), (0.35, '#ffd040'), (1, '#e01010')])]
 
 WINGS = '<path d="M 8 1 L 10 5 L 15 8 L 10 11 L 8 15 L 6 11 L 1 8 L 6 5 Z" fill="%s" stroke="%s" stroke-width="0.7"/>'
 
@@ -49,19 +44,38 @@ def carrier():
           '<path d="M 8.6 2.4 L 9.8 5.2 L 13.6 7.6" fill="none" stroke="#f2f6ff" stroke-width="0.6"/>', HULL)
 
 
+# The pickups' letters, drawn on the pixel grid (a stem two pixels wide) so they
+# stay sharp at play size: (left column, rows top to bottom).
+GLYPHS = {
+    'L': (5, ['XX...', 'XX...', 'XX...', 'XX...', 'XX...', 'XXXXX', 'XXXXX']),
+    'R': (5, ['XXXXX.', 'XX..XX', 'XX..XX', 'XXXXX.', 'XX.XX.', 'XX..XX', 'XX..XX']),
+    'M': (4, ['XX...XX', 'XXX.XXX', 'XXXXXXX', 'XX.X.XX', 'XX...XX', 'XX...XX', 'XX...XX']),
+}
+GLYPH_TOP = 4
+
+
+def glyph_path(letter):
+    x0, rows = GLYPHS[letter]
+    return ''.join('M%d %dh%dv1h-%dz' % (x0 + s, GLYPH_TOP + r, n, n) for r, s, n in runs(rows))
+
+
 def pickups():
     for r, (letter, light, base, dark) in enumerate((('L', '#b8dcff', '#2f7bff', '#0a2a80'),
                                                      ('R', '#c8ffb8', '#2fcf3a', '#0a5a14'),
-                                                     ('M', '#ffe0b0', '#ff8a1a', '#803000'))):
+                                                     ('M', '#ffc884', '#ff8a1a', '#803000'))):
         for k, bright in ((1, True), (2, False)):
-            defs = ('<linearGradient id="cap" x1="0" y1="2" x2="0" y2="14" gradientUnits="userSpaceOnUse">'
-                    '<stop offset="0" stop-color="%s"/><stop offset="0.5" stop-color="%s"/><stop offset="1" stop-color="%s"/>'
-                    '</linearGradient>') % ((light, base, dark) if bright else (base, dark, '#000000'))
-            body = ('<rect x="1" y="2.5" width="14" height="11" rx="5.5" fill="url(#cap)" stroke="%s" stroke-width="0.8"/>'
-                    '<text x="8" y="11.6" font-family="DejaVu Sans" font-weight="bold" font-size="9.5" '
-                    'text-anchor="middle" fill="%s" stroke="#000000" stroke-width="0.5">%s</text>'
-                    '<path d="M 4 4.6 L 11 4.6" stroke="#ffffff" stroke-width="0.9" opacity="%.1f" stroke-linecap="round"/>'
-                    ) % ('#ffffff' if bright else light, '#ffffff' if bright else light, letter, 0.9 if bright else 0.3)
+            top, mid, low = (light, base, dark) if bright else (base, dark, '#000000')
+            defs = [lin('cap', 0, 2, 0, 14, [(0, top), (0.5, mid), (1, low)])]
+            d = glyph_path(letter)
+            body = [
+                '<rect x="1" y="2.5" width="14" height="11" rx="5.5" fill="url(#cap)" stroke="%s" stroke-width="0.8"/>'
+                % ('#ffffff' if bright else light),
+                '<path d="M 2.3 9 Q 2 6.2 3.6 4.4" fill="none" stroke="#ffffff" stroke-width="0.9" opacity="%.1f" '
+                'stroke-linecap="round"/>' % (0.9 if bright else 0.3),
+                # the letter, a black outline one pixel wide all round it
+                '<path d="%s" fill="#000000" stroke="#000000" stroke-width="2" stroke-linejoin="miter"/>' % d,
+                '<path d="%s" fill="%s"/>' % (d, '#ffffff' if bright else light),
+            ]
             write('imgit', 'imgit_%s%d.svg' % (letter.lower(), k), body, defs)
 
 

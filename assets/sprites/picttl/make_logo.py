@@ -8,6 +8,10 @@ built from solid bands that end in a dark edge.
 """
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from svgkit import outline, lin, rad, write  # noqa: E402
 
 W, H = 420, 234
 
@@ -49,7 +53,7 @@ def letter_paths():
     for ch in WORD:
         for k, poly in enumerate(LETTERS[ch]):
             pts = [(x + px + (LH - py) * SLANT, TOP + py) for px, py in poly]
-            d = 'M' + 'L'.join('%.2f %.2f' % p for p in pts) + 'Z'
+            d = outline(pts)
             full.append(d)
             if k == 0:
                 outer.append(d)
@@ -65,7 +69,7 @@ def ellipse_arc(cx, cy, rx, ry, rot, a0, a1, n=48):
         a = math.radians(a0 + (a1 - a0) * i / n)
         ex, ey = rx * math.cos(a), ry * math.sin(a)
         pts.append((cx + ex * math.cos(r) - ey * math.sin(r), cy + ex * math.sin(r) + ey * math.cos(r)))
-    return 'M' + 'L'.join('%.2f %.2f' % p for p in pts)
+    return outline(pts, closed=False)
 
 
 def sparkle(cx, cy, r, col):
@@ -73,7 +77,7 @@ def sparkle(cx, cy, r, col):
     q = 1.6
     pts = [(cx, cy - r), (cx + q, cy - q), (cx + r, cy), (cx + q, cy + q),
            (cx, cy + r), (cx - q, cy + q), (cx - r, cy), (cx - q, cy - q)]
-    return '<path d="M%sZ" fill="%s"/>' % ('L'.join('%.1f %.1f' % p for p in pts), col)
+    return '<path d="%s" fill="%s"/>' % (outline(pts, 1), col)
 
 
 def ship(x, y, rot):
@@ -112,40 +116,17 @@ def main():
             bands.append('<path d="M%d %dh%dv%dh-%dz" fill="%s" fill-opacity="%.2f" transform="rotate(%d %d %d)"/>'
                      % (pcx - pr - 30, pcy + y, 2 * pr + 60, h, 2 * pr + 60, col, op, rrot, pcx, pcy))
 
-    svg = '''<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">
-<defs>
-  <radialGradient id="planet" cx="0.34" cy="0.28" r="0.80">
-    <stop offset="0" stop-color="#b0f0ff"/>
-    <stop offset="0.20" stop-color="#48a0f0"/>
-    <stop offset="0.52" stop-color="#2c40b0"/>
-    <stop offset="0.82" stop-color="#1e1664"/>
-    <stop offset="1" stop-color="#140a38"/>
-  </radialGradient>
-  <linearGradient id="ringf" x1="0" y1="0" x2="1" y2="0">
-    <stop offset="0" stop-color="#9a6a48"/>
-    <stop offset="0.28" stop-color="#f6d68c"/>
-    <stop offset="0.50" stop-color="#fff6dc"/>
-    <stop offset="0.78" stop-color="#e0a868"/>
-    <stop offset="1" stop-color="#7a4650"/>
-  </linearGradient>
-  <linearGradient id="ringb" x1="0" y1="0" x2="1" y2="0">
-    <stop offset="0" stop-color="#6a4660"/>
-    <stop offset="0.35" stop-color="#b08870"/>
-    <stop offset="0.7" stop-color="#a07060"/>
-    <stop offset="1" stop-color="#583850"/>
-  </linearGradient>
-  <linearGradient id="chrome" gradientUnits="userSpaceOnUse" x1="0" y1="{T0}" x2="0" y2="{T1}">
-    <stop offset="0" stop-color="#ffffff"/>
-    <stop offset="0.12" stop-color="#d8f0ff"/>
-    <stop offset="0.46" stop-color="#5c9ce0"/>
-    <stop offset="0.50" stop-color="#f4fbff"/>
-    <stop offset="0.53" stop-color="#6a3410"/>
-    <stop offset="0.72" stop-color="#d2661a"/>
-    <stop offset="1" stop-color="#ffd66a"/>
-  </linearGradient>
-  <clipPath id="disc"><circle cx="{pcx}" cy="{pcy}" r="{pr}"/></clipPath>
-</defs>
-{ring_back}
+    defs = [
+        rad('planet', 0.34, 0.28, 0.8, [(0, '#b0f0ff'), (0.2, '#48a0f0'), (0.52, '#2c40b0'), (0.82, '#1e1664'),
+                                        (1, '#140a38')], box=True),
+        lin('ringf', 0, 0, 1, 0, [(0, '#9a6a48'), (0.28, '#f6d68c'), (0.5, '#fff6dc'), (0.78, '#e0a868'),
+                                  (1, '#7a4650')], box=True),
+        lin('ringb', 0, 0, 1, 0, [(0, '#6a4660'), (0.35, '#b08870'), (0.7, '#a07060'), (1, '#583850')], box=True),
+        lin('chrome', 0, TOP, 0, TOP + LH, [(0, '#ffffff'), (0.12, '#d8f0ff'), (0.46, '#5c9ce0'), (0.5, '#f4fbff'),
+                                            (0.53, '#6a3410'), (0.72, '#d2661a'), (1, '#ffd66a')]),
+        '<clipPath id="disc"><circle cx="%d" cy="%d" r="%d"/></clipPath>' % (pcx, pcy, pr),
+    ]
+    body = '''{ring_back}
 <circle cx="{pcx}" cy="{pcy}" r="{pr2}" fill="#1a0c30"/>
 <circle cx="{pcx}" cy="{pcy}" r="{pr}" fill="url(#planet)"/>
 <g clip-path="url(#disc)">{bands}</g>
@@ -157,17 +138,13 @@ def main():
 <path d="{outer}" fill="none" stroke="#ffd860" stroke-width="6" stroke-linejoin="round"/>
 <path d="{full}" fill="none" stroke="#140818" stroke-width="4" stroke-linejoin="miter"/>
 <path d="{full}" fill="url(#chrome)" fill-rule="evenodd"/>
-{glints}
-</svg>
-'''.format(W=W, H=H, T0=TOP, T1=TOP + LH, pcx=pcx, pcy=pcy, pr=pr, pr2=pr + 2,
+{glints}'''.format(pcx=pcx, pcy=pcy, pr=pr, pr2=pr + 2,
            ring_back=ring_layers(ring_back, 'ringb'), ring_front=ring_layers(ring_front, 'ringf'),
            bands=''.join(bands),
            rim=ellipse_arc(pcx, pcy, pr - 3, pr - 3, 0, 165, 285),
            outer=outer, full=full,
            glints=sparkle(LEFT + 14, TOP + 3, 12, '#ffffff') + ship(362, 34, -16))
-    here = os.path.dirname(os.path.abspath(__file__))
-    with open(os.path.join(here, 'logo.svg'), 'w') as f:
-        f.write(svg)
+    write('picttl', 'logo.svg', W, H, defs, body)
 
 
 if __name__ == '__main__':
