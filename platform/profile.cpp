@@ -62,9 +62,17 @@ LoadResult Load(const std::string& path, Content& c) {
         return LoadResult::Failed;
     }
     c.existed = true;
-    char buf[65536];
-    while (c.data.size() <= kMaxBytes) {
-        const ssize_t n = read(fd, buf, sizeof buf);
+    // Read straight into place, one byte more than the file holds, so that
+    // a file grown since or past the cap shows.
+    std::string& data = c.data;
+    data.resize(std::min(static_cast<size_t>(std::max<off_t>(c.st.st_size, 0)), kMaxBytes) + 1);
+    size_t got = 0;
+    for (;;) {
+        if (got == data.size()) {
+            if (got > kMaxBytes) break;
+            data.resize(std::min(2 * got, kMaxBytes + 1));
+        }
+        const ssize_t n = read(fd, data.data() + got, data.size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             const int error = errno;
@@ -73,9 +81,10 @@ LoadResult Load(const std::string& path, Content& c) {
             return LoadResult::Failed;
         }
         if (n == 0) break;
-        c.data.append(buf, static_cast<size_t>(n));
+        got += static_cast<size_t>(n);
     }
     close(fd);
+    data.resize(got);
     if (c.data.size() > kMaxBytes) {
         c.complete = false;
         c.data.resize(kMaxBytes);
