@@ -56,5 +56,7 @@ FILE* OpenFileForReading(const std::string& path);
 
 // True when the folder exists and the user can create files in it.
 bool FolderWritable(const std::string& folder);
+// True when every user may create files in the folder, sticky or not.
+bool FolderOpenToAll(const std::string& folder);
 
 }  // namespace plat

@@ -186,6 +186,7 @@ void StartUpSteps() {
     // 16 to 19.
     if (!SettingsFolderChosen()) ChooseSettingsFolder();
     RemoveSettingsLeftovers();
+    ReportUnreadableSettings();
     ReadSettings();
     // 20.
     g.menuRow = 1;

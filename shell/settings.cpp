@@ -1,5 +1,8 @@
 // The settings file: where it lives, reading and writing one value, and
 // the conversions of what was read.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -51,7 +54,9 @@ bool ParseNumber(const std::string& text, double& out) {
 void ChooseSettingsFolder() { ChooseSettingsFolderBeside(plat::ProgramFolder()); }
 
 void ChooseSettingsFolderBeside(const std::string& beside) {
-    if (plat::FolderWritable(beside)) {
+    // A folder every user may write is no place for the player's records:
+    // anyone could put a file or a link there in the settings' name.
+    if (plat::FolderWritable(beside) && !plat::FolderOpenToAll(beside)) {
         settingsFolder = beside;
         return;
     }
@@ -66,8 +71,11 @@ void ChooseSettingsFolderBeside(const std::string& beside) {
     std::filesystem::create_directories(folder, ec);
     std::string name = plat::ProgramName() + ".ini";
     std::filesystem::path target = std::filesystem::path(folder) / name;
-    std::filesystem::path shipped = std::filesystem::path(beside) / name;
-    if (!std::filesystem::exists(target, ec) && std::filesystem::exists(shipped, ec))
+    // Only settings that the player or root put there are carried over.
+    const std::string shipped = plat::ProfileFile((std::filesystem::path(beside) / name).string());
+    struct stat st {};
+    if (!std::filesystem::exists(target, ec) && !shipped.empty() && ::stat(shipped.c_str(), &st) == 0 &&
+        (st.st_uid == ::geteuid() || st.st_uid == 0))
         std::filesystem::copy_file(shipped, target, ec);
     settingsFolder = folder;
 }
@@ -96,12 +104,22 @@ void WriteIniValue(const std::string& section, const std::string& key, const std
     if (!Trim(key).empty() && Trim(value).empty()) text = "'" + value + "'";
     if (!plat::WriteProfileString(section, key, text, path)) {
         const int error = errno;
+        const std::string why = error == EFBIG ? "the file would grow past its limit of " +
+                                                     std::to_string(plat::kProfileMaxBytes) + " bytes"
+                                               : std::strerror(error);
         std::fprintf(stderr, "Zephrane: could not write %s=%s to %s: %s\n", key.c_str(), text.c_str(), path.c_str(),
-                     std::strerror(error));
+                     why.c_str());
     }
 }
 
 void RemoveSettingsLeftovers() { plat::RemoveProfileLeftovers(SettingsFilePath("")); }
+
+void ReportUnreadableSettings() {
+    const std::string path = SettingsFilePath("");
+    if (const int error = plat::ProfileReadError(path))
+        std::fprintf(stderr, "Zephrane: the settings file %s cannot be read (%s): its records are not shown, "
+                     "and the file is left as it is\n", path.c_str(), std::strerror(error));
+}
 
 int16_t IniNumber(const std::string& text, int16_t def, int16_t lo, int16_t hi) {
     double v;

@@ -56,6 +56,7 @@ void ChooseSettingsFolderBeside(const std::string& programFolder);  // the choic
 void UseSettingsFolder(const std::string& folder);  // tests, and the choice above
 bool SettingsFolderChosen();
 void RemoveSettingsLeftovers();  // temporaries of interrupted writes
+void ReportUnreadableSettings();  // once, at start-up
 void Form1_Unload();          // throws ProgramEnd
 extern Flag skipEmptyWrites;
 

@@ -1,20 +1,21 @@
 // The settings file: what Unload writes, what survives a restart, corrupt
 // and unwritable files, and where the file lives.
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 
 #include "audio/music.h"
 #include "harness.h"
 #include "platform/host.h"
+#include "platform/profile.h"
 #include "platform/system.h"
+#include "tests/other_user.h"
 
 namespace {
 
@@ -56,15 +57,44 @@ protected:
         ResetRound();
     }
     static void Unload() { EXPECT_THROW(Form1_Unload(), ProgramEnd); }
-    // A new run of the program with the same settings folder.
-    void Restart() {
+    // A new run of the program with the same settings folder, or another.
+    void Restart() { Restart(settingsDir.string()); }
+    static void Restart(const std::string& folder) {
         plat::WindowDestroy();
         plat::PlatformQuit();
         plat::PlatformInit(plat::Host::Headless);
         ResetProgramState();
-        UseSettingsFolder(settingsDir.string());
+        UseSettingsFolder(folder);
         StartUpSteps();
     }
+    // A folder that another user can reach, wherever the build tree lies.
+    fs::path Reachable(const std::string& name, mode_t mode, other_user::User owner = other_user::Me()) const {
+        const fs::path folder = fs::path(reach.Path()) / name;
+        fs::create_directories(folder);
+        ::chown(folder.c_str(), owner.uid, owner.gid);
+        ::chmod(folder.c_str(), mode);
+        return folder;
+    }
+    // Runs the body in a child process as the user, its stderr kept in
+    // `err`; gives the body's exit code, or the code the program ended with.
+    int InChild(other_user::User user, const std::function<int()>& body, std::string& err) const {
+        const fs::path errors = fs::path(reach.Path()) / "stderr.txt";
+        const int fd = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) return -1;
+        const int code = other_user::RunAs(user, [&] {
+            ::dup2(fd, 2);
+            try {
+                return body();
+            } catch (const ProgramEnd& e) {
+                return e.code;
+            }
+        });
+        ::close(fd);
+        err = ReadAll(errors);
+        return code;
+    }
+
+    other_user::ReachableFolder reach;
     std::string FileText() const { return ReadAll(SettingsFile()); }
     std::string Stored(const std::string& section, const std::string& key) const {
         return ReadIniValue(section, key, "none");
@@ -341,40 +371,107 @@ TEST_F(SettingsTest, FailedWriteIsReportedAndShutdownStillEnds) {
 // each refused write says so on stderr. Run in a child process as a user
 // bound by the mode (root writes through any mode).
 TEST_F(SettingsTest, ReadOnlyFileStaysAndEachWriteSaysSo) {
+    UseSettingsFolder(Reachable("settings", 0777).string());
     const std::string before = "[ZEPHRANE]\nHI=777\n";
     std::ofstream(SettingsFile()) << before;
     ::chmod(SettingsFile().c_str(), 0444);
-    ::chmod(settingsDir.c_str(), 0777);
-    const fs::path errors = settingsDir / "stderr.txt";
-    const int errFd = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    ASSERT_GE(errFd, 0);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(errFd, 2);
-        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
-            std::_Exit(77);
+    std::string err;
+    const int code = InChild(other_user::Bound(), [&] {
         ClearRound(0, 0, 1, 3000);  // a record, written at once
         soundEnabled = kTrue;
-        try {
-            Form1_Unload();
-        } catch (const ProgramEnd& e) {
-            std::_Exit(e.code);
-        }
-        std::_Exit(5);
-    }
-    ::close(errFd);
-    int status = -1;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no user other than root to run as (setuid 65534 failed)";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    const std::string err = ReadAll(errors);
+        Form1_Unload();
+        return 5;
+    }, err);
+    if (code == other_user::kNoUser) GTEST_SKIP() << "no user other than root to run as (nobody cannot be switched to)";
+    EXPECT_EQ(code, 0);
     EXPECT_NE(err.find("HI=1000 to " + SettingsFile() + ": Permission denied"), std::string::npos) << err;
     EXPECT_NE(err.find("SOUND=1 to " + SettingsFile() + ": Permission denied"), std::string::npos) << err;
     EXPECT_EQ(FileText(), before);
     struct stat st {};
     ASSERT_EQ(::stat(SettingsFile().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0444u);
+}
+
+// A settings file the player cannot read: start-up says so once, the game
+// plays on its defaults, and no write replaces the file.
+TEST_F(SettingsTest, AnUnreadableFileIsReportedOnceAndLeftAsItIs) {
+    const other_user::User player = other_user::Bound();
+    const std::string name = plat::ProgramName() + ".ini";
+    const struct {
+        const char* what;
+        mode_t mode;  // of a file holding a record; 0 with `make` set
+        void (*make)(const fs::path&);
+    } cases[] = {
+        {"no permission at all", 0000, nullptr},
+        {"write but not read", 0200, nullptr},
+        {"a folder in its place", 0, [](const fs::path& p) { fs::create_directory(p); }},
+        {"a FIFO in its place", 0, [](const fs::path& p) { ::mkfifo(p.c_str(), 0644); }},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const fs::path folder = Reachable("unreadable" + std::to_string(n++), 0755, player), file = folder / name;
+        const std::string record = "[ZEPHRANE]\nHI=777\nSOUND=1\n";
+        if (c.make) {
+            c.make(file);
+        } else {
+            std::ofstream(file) << record;
+            ::chmod(file.c_str(), c.mode);
+        }
+        ::lchown(file.c_str(), player.uid, player.gid);
+        std::string err;
+        const int code = InChild(player, [&] {
+            Restart(folder.string());
+            if (soundEnabled != kFalse || g.fastestRecord(0, 0) != 0) return 6;
+            ClearRound(0, 0, 1, 3000);
+            g.playMode = 3;
+            Form1_Unload();
+            return 5;
+        }, err);
+        if (code == other_user::kNoUser) GTEST_SKIP() << "no user other than root to run as (nobody cannot be switched to)";
+        EXPECT_EQ(code, 0) << c.what;
+        size_t said = 0;
+        for (size_t at = err.find("cannot be read"); at != std::string::npos; at = err.find("cannot be read", at + 1))
+            said++;
+        EXPECT_EQ(said, 1u) << c.what << ": " << err;
+        EXPECT_NE(err.find("the settings file " + file.string() + " cannot be read"), std::string::npos) << err;
+        EXPECT_NE(err.find("its records are not shown"), std::string::npos) << err;
+        if (!c.make) {
+            struct stat st {};
+            ASSERT_EQ(::stat(file.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, c.mode) << c.what;
+            ::chmod(file.c_str(), 0644);
+            EXPECT_EQ(ReadAll(file), record) << c.what;
+        }
+    }
+}
+
+// A file near its size limit: start-up parses it once, and a record that
+// would take the file past the limit is refused with the reason.
+class LargeFileTest : public SettingsTest {
+protected:
+    void BeforeStartUp() override {
+        std::string text = "[ZEPHRANE]\nHI=777\nPLAYMODE=3\n";
+        while (text.size() + 100 < plat::kProfileMaxBytes) text += "; " + std::string(60, 'x') + "\n";
+        text += "; " + std::string(plat::kProfileMaxBytes - 4 - text.size() - 3, 'x') + "\n";
+        std::ofstream(SettingsFilePath(""), std::ios::binary) << text;
+        size = text.size();
+        parsesBefore = plat::ProfileParses();
+    }
+    size_t size = 0, parsesBefore = 0;
+};
+
+TEST_F(LargeFileTest, StartUpParsesItOnceAndARecordPastTheLimitIsRefusedAloud) {
+    EXPECT_EQ(plat::ProfileParses() - parsesBefore, 1u);
+    EXPECT_EQ(g.fastestRecord(0, 0), 777);
+    EXPECT_EQ(g.playMode, 3);
+    ::testing::internal::CaptureStderr();
+    ClearRound(5, 6, 0, 2000);  // a record in a section of its own
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("HI7=12000 to " + SettingsFile() + ": the file would grow past its limit of 4194304 bytes"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(fs::file_size(SettingsFile()), size);
+    EXPECT_EQ(g.fastestRecord(6, 5), 12000);  // kept for the rest of the run
 }
 
 class LeftoverTest : public SettingsTest {
@@ -440,25 +537,25 @@ TEST_F(SettingsTest, WritableProgramFolderKeepsTheFileBesideTheProgram) {
 // do not copy again. Run in a child process as a user who cannot write
 // there (root writes everywhere).
 TEST_F(SettingsTest, ReadOnlyProgramFolderCarriesTheShippedSettingsOver) {
-    const fs::path beside = settingsDir / "bin", xdg = settingsDir / "xdg";
-    fs::create_directories(beside);
-    fs::create_directories(xdg);
+    const fs::path beside = Reachable("bin", 0755), xdg = Reachable("xdg", 0777);
     const std::string name = plat::ProgramName() + ".ini";
     std::ofstream(beside / name) << "[ZEPHRANE]\nHI=777\nSOUND=1\n";
-    ::chmod(settingsDir.c_str(), 0755);
     ::chmod(beside.c_str(), 0555);
-    ::chmod(xdg.c_str(), 0777);
     EnvVar x("XDG_CONFIG_HOME", xdg.c_str());
     const auto run = [&](const char* record) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(10);
-        if (plat::FolderWritable(beside.string())) std::_Exit(11);
-        ChooseSettingsFolderBeside(beside.string());
-        if (ReadIniValue("ZEPHRANE", "HI", "0") != record) std::_Exit(12);
-        WriteIniValue("ZEPHRANE(BOSS RUSH )", "HI10", "1234");
-        if (ReadIniValue("ZEPHRANE(BOSS RUSH )", "HI10", "0") != "1234") std::_Exit(13);
-        std::_Exit(0);
+        std::string err;
+        return InChild(other_user::Bound(), [&] {
+            if (plat::FolderWritable(beside.string())) return 11;
+            ChooseSettingsFolderBeside(beside.string());
+            if (ReadIniValue("ZEPHRANE", "HI", "0") != record) return 12;
+            WriteIniValue("ZEPHRANE(BOSS RUSH )", "HI10", "1234");
+            if (ReadIniValue("ZEPHRANE(BOSS RUSH )", "HI10", "0") != "1234") return 13;
+            return 0;
+        }, err);
     };
-    EXPECT_EXIT(run("777"), ::testing::ExitedWithCode(0), "");
+    const int first = run("777");
+    if (first == other_user::kNoUser) GTEST_SKIP() << "no user other than root to run as (nobody cannot be switched to)";
+    EXPECT_EQ(first, 0);
     const std::string moved = ReadAll(xdg / "zephrane" / name);
     EXPECT_NE(moved.find("HI=777"), std::string::npos) << moved;
     EXPECT_NE(moved.find("HI10=1234"), std::string::npos) << moved;
@@ -468,8 +565,54 @@ TEST_F(SettingsTest, ReadOnlyProgramFolderCarriesTheShippedSettingsOver) {
     ::chmod(beside.c_str(), 0755);
     std::ofstream(beside / name) << "[ZEPHRANE]\nHI=5\n";
     ::chmod(beside.c_str(), 0555);
-    EXPECT_EXIT(run("777"), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(run("777"), 0);
     ::chmod(beside.c_str(), 0755);
+}
+
+// A program folder that every user may write, sticky or not, is treated as
+// a read-only one: the settings go to the config folder, the player's own
+// shipped settings with them.
+TEST_F(SettingsTest, SharedProgramFolderSendsTheSettingsToTheConfigFolder) {
+    const std::string name = plat::ProgramName() + ".ini";
+    for (const char* tag : {"0777", "1777"}) {
+        const mode_t mode = static_cast<mode_t>(std::stoul(tag, nullptr, 8));
+        const fs::path beside = settingsDir / (std::string("shared") + tag), xdg = settingsDir / (std::string("xdg") + tag);
+        fs::create_directories(beside);
+        ::chmod(beside.c_str(), mode);
+        std::ofstream(beside / name) << "[ZEPHRANE]\nHI=777\n";
+        EnvVar x("XDG_CONFIG_HOME", xdg.c_str());
+        ChooseSettingsFolderBeside(beside.string());
+        EXPECT_EQ(SettingsFilePath(""), (xdg / "zephrane" / name).string()) << tag;
+        EXPECT_EQ(ReadIniValue("ZEPHRANE", "HI", "0"), "777") << tag;
+        WriteIniValue("ZEPHRANE", "SOUND", "1");
+        EXPECT_EQ(ReadAll(beside / name), "[ZEPHRANE]\nHI=777\n") << tag;
+    }
+}
+
+// Another user plants the settings file in a shared folder as a link to a
+// file of the player's: the player's file stays as it was, and the link's
+// target is not carried over into the player's settings.
+TEST_F(SettingsTest, APlantedLinkInASharedFolderChangesNothingOfThePlayers) {
+    if (!other_user::CanChangeOwners()) GTEST_SKIP() << "needs root to plant a link as another user";
+    const other_user::User player = other_user::Nobody(), stranger = other_user::Stranger();
+    const fs::path shared = Reachable("shared", 01777, other_user::Root()), home = Reachable("home", 0755, player);
+    const fs::path mine = home / "notes.txt", xdg = home / "xdg", link = shared / (plat::ProgramName() + ".ini");
+    std::ofstream(mine) << "the player's own notes\n";
+    ::chown(mine.c_str(), player.uid, player.gid);
+    ASSERT_EQ(::symlink(mine.c_str(), link.c_str()), 0);
+    ASSERT_EQ(::lchown(link.c_str(), stranger.uid, stranger.gid), 0);
+    EnvVar x("XDG_CONFIG_HOME", xdg.c_str());
+    std::string err;
+    const int code = InChild(player, [&] {
+        ChooseSettingsFolderBeside(shared.string());
+        WriteIniValue("ZEPHRANE", "HI", "1000");
+        return SettingsFilePath("") == (xdg / "zephrane" / (plat::ProgramName() + ".ini")).string() ? 0 : 1;
+    }, err);
+    if (code == other_user::kNoUser) GTEST_SKIP() << "nobody cannot be switched to";
+    EXPECT_EQ(code, 0) << err;
+    EXPECT_EQ(ReadAll(mine), "the player's own notes\n");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadAll(xdg / "zephrane" / (plat::ProgramName() + ".ini")), "[ZEPHRANE]\nHI=1000\n");
 }
 
 }  // namespace

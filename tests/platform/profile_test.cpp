@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,18 +15,20 @@
 #include <string>
 
 #include "platform/profile.h"
+#include "tests/other_user.h"
 
 namespace {
 
 class ProfileTest : public ::testing::Test {
 protected:
+    // The folder lies where another user can reach it, for the tests that
+    // write as one.
     void SetUp() override {
-        std::string tmpl = ::testing::TempDir() + "zephrane-profile-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(tmpl.data()));
-        dir = tmpl;
+        ASSERT_FALSE(reach.Path().empty());
+        dir = reach.Path() + "/d";
+        ASSERT_EQ(0, mkdir(dir.c_str(), 0700));
         path = dir + "/Zephrane.ini";
     }
-    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
 
     void Put(const std::string& bytes) const {
         std::ofstream f(path, std::ios::binary | std::ios::trunc);
@@ -69,24 +69,11 @@ protected:
         return ss.str();
     }
 
+    other_user::ReachableFolder reach;
     std::string dir, path;
 };
 
-constexpr int kNoOtherUser = 77;
-
-// Runs the body in a child process as a user other than root, who is bound
-// by file modes, and gives its exit code (kNoOtherUser when none can be had).
-int RunAsOtherUser(const std::function<int()>& body) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
-            _exit(kNoOtherUser);
-        _exit(body());
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
+using other_user::kNoUser;
 
 }  // namespace
 
@@ -291,14 +278,14 @@ TEST_F(ProfileTest, AReadOnlyFileIsNotReplaced) {
     ASSERT_EQ(0, chmod(path.c_str(), 0444));
     ASSERT_EQ(0, chmod(dir.c_str(), 0777));
     const std::string other = dir + "/Other.ini";
-    const int code = RunAsOtherUser([&] {
+    const int code = other_user::RunAs(other_user::Bound(), [&] {
         if (!plat::WriteProfileString("A", "X", "2", other)) return 1;  // the folder is writable
         if (plat::WriteProfileString("A", "X", "2", path)) return 2;
         if (errno != EACCES) return 3;
         if (plat::WriteProfileString("B", "Y", "3", path)) return 4;
         return 0;
     });
-    if (code == kNoOtherUser) GTEST_SKIP() << "no user other than root to run as (setuid 65534 failed)";
+    if (code == kNoUser) GTEST_SKIP() << "no user other than root to run as (nobody cannot be switched to)";
     EXPECT_EQ(0, code);
     EXPECT_EQ("[A]\nX=1\n", Contents());
     struct stat st {};
@@ -371,7 +358,7 @@ TEST_F(ProfileTest, LeftoversOfInterruptedWritesAreRemoved) {
     if (geteuid() == 0) {
         const std::string theirs = dir + "/.Zephrane.ini.Their5";
         std::ofstream(theirs) << "x";
-        ASSERT_EQ(0, chown(theirs.c_str(), 65534, 65534));
+        ASSERT_EQ(0, chown(theirs.c_str(), other_user::Nobody().uid, other_user::Nobody().gid));
         kept.push_back(".Zephrane.ini.Their5");
     }
     std::sort(kept.begin(), kept.end());
@@ -390,4 +377,163 @@ TEST_F(ProfileTest, LeftoversOfInterruptedWritesAreRemoved) {
     plat::RemoveProfileLeftovers(link);
     EXPECT_EQ(std::vector<std::string>{"target.ini"}, Names(real));
     plat::RemoveProfileLeftovers(dir + "/none/Zephrane.ini");  // no folder: nothing to do
+}
+
+// A run as root rewrites the player's file as the player's: owner, group
+// and mode stay, and the player's own runs can write it afterwards. The
+// player (nobody) cannot keep a stranger's owner, so a stranger's file
+// that the player may write is not replaced either.
+TEST_F(ProfileTest, ARunAsRootLeavesThePlayersFileThePlayers) {
+    if (!other_user::CanChangeOwners()) GTEST_SKIP() << "needs root: the test plays a run as root and owns files for others";
+    const other_user::User player = other_user::Nobody(), stranger = other_user::Stranger();
+    ASSERT_EQ(0, chown(dir.c_str(), player.uid, player.gid));
+    ASSERT_EQ(0, chmod(dir.c_str(), 0755));
+    Put("[A]\nX=1\n");
+    ASSERT_EQ(0, chown(path.c_str(), player.uid, player.gid));
+    ASSERT_EQ(0, chmod(path.c_str(), 0640));
+
+    ASSERT_TRUE(plat::WriteProfileString("A", "X", "2", path));
+    struct stat st {};
+    ASSERT_EQ(0, stat(path.c_str(), &st));
+    EXPECT_EQ(player.uid, st.st_uid);
+    EXPECT_EQ(player.gid, st.st_gid);
+    EXPECT_EQ(0640u, st.st_mode & 07777);
+    EXPECT_EQ("[A]\nX=2\n", Contents());
+    EXPECT_TRUE(Others().empty()) << "a temporary file was left behind";
+
+    const std::string theirs = dir + "/Theirs.ini";
+    std::ofstream(theirs) << "[A]\nX=1\n";
+    ASSERT_EQ(0, chown(theirs.c_str(), stranger.uid, stranger.gid));
+    ASSERT_EQ(0, chmod(theirs.c_str(), 0666));
+    const int code = other_user::RunAs(player, [&] {
+        if (!plat::WriteProfileString("A", "Y", "3", path)) return 1;
+        if (plat::WriteProfileString("A", "X", "5", theirs)) return 2;
+        return errno == EPERM ? 0 : 3;
+    });
+    if (code == kNoUser) GTEST_SKIP() << "nobody cannot be switched to";
+    EXPECT_EQ(0, code);
+    EXPECT_EQ("[A]\nX=2\nY=3\n", Contents());
+    EXPECT_EQ("[A]\nX=1\n", Read(theirs));
+    ASSERT_EQ(0, stat(theirs.c_str(), &st));
+    EXPECT_EQ(stranger.uid, st.st_uid);
+    EXPECT_EQ(0666u, st.st_mode & 07777);
+    unlink(theirs.c_str());
+    EXPECT_TRUE(Others().empty()) << "a temporary file was left behind";
+}
+
+// Another user's link must not lead a write to the user's files: a link is
+// followed where the user or root owns it, and in a sticky folder that
+// everyone may write only where the user or the folder's owner does.
+TEST_F(ProfileTest, LinksAreFollowedOnlyWhereTheirOwnerMayLeadTheWrite) {
+    if (!other_user::CanChangeOwners()) GTEST_SKIP() << "needs root to give links other owners";
+    using other_user::User;
+    const User nobody = other_user::Nobody(), root = other_user::Root(), stranger = other_user::Stranger();
+    const struct {
+        const char* what;
+        User follower, linkOwner, folderOwner;
+        mode_t folderMode;
+        bool followed;
+    } cases[] = {
+        {"the user's own link", nobody, nobody, nobody, 0755, true},
+        {"root's link", nobody, root, nobody, 0755, true},
+        {"a stranger's link in the user's folder", nobody, stranger, nobody, 0777, false},
+        {"the user's link in a shared sticky folder", nobody, nobody, root, 01777, true},
+        {"the folder owner's link in a shared sticky folder", nobody, root, root, 01777, true},
+        {"a stranger's link in a shared sticky folder", nobody, stranger, root, 01777, false},
+        {"root's link in a stranger's shared sticky folder", nobody, root, stranger, 01777, false},
+        {"the player's link, for root", root, nobody, nobody, 0755, false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string linkDir = dir + "/l" + std::to_string(n), targetDir = dir + "/t" + std::to_string(n);
+        n++;
+        const std::string link = linkDir + "/Zephrane.ini", target = targetDir + "/target.ini";
+        ASSERT_EQ(0, mkdir(targetDir.c_str(), 0755));
+        ASSERT_EQ(0, chown(targetDir.c_str(), c.follower.uid, c.follower.gid));
+        std::ofstream(target) << "[A]\nX=1\n";
+        ASSERT_EQ(0, chown(target.c_str(), c.follower.uid, c.follower.gid));
+        ASSERT_EQ(0, mkdir(linkDir.c_str(), 0755));
+        ASSERT_EQ(0, symlink(target.c_str(), link.c_str()));
+        ASSERT_EQ(0, lchown(link.c_str(), c.linkOwner.uid, c.linkOwner.gid));
+        ASSERT_EQ(0, chown(linkDir.c_str(), c.folderOwner.uid, c.folderOwner.gid));
+        ASSERT_EQ(0, chmod(linkDir.c_str(), c.folderMode));
+        ASSERT_EQ(0, chmod(dir.c_str(), 0755));
+
+        const bool followed = c.followed;
+        const int code = other_user::RunAs(c.follower, [&] {
+            const bool wrote = plat::WriteProfileString("A", "X", "2", link);
+            const int error = errno;
+            const std::string read = plat::GetProfileString("A", "X", "def", link);
+            if (followed) return wrote && read == "2" && plat::ProfileReadError(link) == 0 ? 0 : 1;
+            return !wrote && error == EACCES && read == "def" && plat::ProfileReadError(link) == EACCES ? 0 : 2;
+        });
+        if (code == kNoUser) GTEST_SKIP() << "nobody cannot be switched to";
+        EXPECT_EQ(0, code) << c.what;
+        EXPECT_EQ(followed ? "[A]\nX=2\n" : "[A]\nX=1\n", Read(target)) << c.what;
+        EXPECT_TRUE(IsLink(link)) << c.what;
+    }
+}
+
+// Reads come from one parse of the file while it stays as it was; every
+// change of it, however quick, is seen by the next read.
+TEST_F(ProfileTest, ARunOfReadsParsesTheFileOnceAndSeesEveryChange) {
+    Put("[A]\nX=1\n[B]\nY=2\n");
+    const size_t before = plat::ProfileParses();
+    for (int i = 0; i < 50; i++) {
+        EXPECT_EQ("1", plat::GetProfileString("A", "X", "def", path));
+        EXPECT_EQ("def", plat::GetProfileString("A", "K" + std::to_string(i), "def", path));
+    }
+    EXPECT_EQ(before + 1, plat::ProfileParses());
+
+    const std::string moved = dir + "/moved";
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        const char* x;
+    } changes[] = {
+        {"the same size, in place", [&] { Put("[A]\nX=3\n[B]\nY=2\n"); }, "3"},
+        {"written by the profile code", [&] { plat::WriteProfileString("A", "X", "4", path); }, "4"},
+        {"replaced by a rename",
+         [&] {
+             std::ofstream(moved) << "[A]\nX=5\n[B]\nY=2\n";
+             rename(moved.c_str(), path.c_str());
+         },
+         "5"},
+        {"grown", [&] { Put("[A]\nX=66\n[B]\nY=2\n"); }, "66"},
+        {"removed", [&] { unlink(path.c_str()); }, "def"},
+        {"made again", [&] { Put("[A]\nX=7\n"); }, "7"},
+    };
+    for (const auto& c : changes) {
+        c.change();
+        EXPECT_EQ(c.x, plat::GetProfileString("A", "X", "def", path)) << c.what;
+    }
+
+    // A file that has stood for a while is not read again for each read,
+    // and is still seen to change.
+    Put("[A]\nX=8\n");
+    struct stat st {};
+    ASSERT_EQ(0, stat(path.c_str(), &st));
+    while (time(nullptr) - std::max(st.st_mtime, st.st_ctime) < 3) usleep(100000);
+    EXPECT_EQ("8", plat::GetProfileString("A", "X", "def", path));
+    Put("[A]\nX=9\n");
+    EXPECT_EQ("9", plat::GetProfileString("A", "X", "def", path));
+}
+
+// Near the cap, a write that would take the file past it is refused and
+// the file stays whole; one that fits is made.
+TEST_F(ProfileTest, NoWriteTakesTheFilePastTheCap) {
+    std::string big = "[A]\nX=1\n";
+    big += "; " + std::string(plat::kProfileMaxBytes - big.size() - 4, 'x') + "\n";
+    ASSERT_EQ(plat::kProfileMaxBytes - 1, big.size());
+    Put(big);
+    EXPECT_TRUE(plat::WriteProfileString("A", "X", "2", path)) << "the same size";
+    EXPECT_TRUE(plat::WriteProfileString("A", "X", "23", path)) << "exactly the cap";
+    EXPECT_EQ(plat::kProfileMaxBytes, Contents().size());
+    errno = 0;
+    EXPECT_FALSE(plat::WriteProfileString("A", "X", "234", path));
+    EXPECT_EQ(EFBIG, errno);
+    EXPECT_FALSE(plat::WriteProfileString("B", "Y", "1", path));
+    EXPECT_EQ(plat::kProfileMaxBytes, Contents().size());
+    EXPECT_EQ("23", plat::GetProfileString("A", "X", "def", path));
+    EXPECT_TRUE(Others().empty());
 }

@@ -8,8 +8,12 @@ set -euo pipefail
 [ "$(id -u)" = 0 ] || { echo "other user: skipped (playing another user needs root)"; exit 77; }
 other() { setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; }
 
-chmod 711 "$WORK"
-shared_tmp="$WORK/shared-tmp" shared_run="$WORK/shared-run"
+# The other user reaches the shared folders wherever the build tree lies: they
+# lie in a folder of the test's own under /tmp that every user may pass through.
+reach=$(mktemp -d /tmp/zephrane-other-user.XXXXXX)
+trap 'rm -rf "$reach"' EXIT
+chmod 711 "$reach"
+shared_tmp="$reach/shared-tmp" shared_run="$reach/shared-run"
 mkdir -m 1777 "$shared_tmp" "$shared_run"
 other mkdir -m 755 "$shared_tmp/zephrane-0"
 other touch "$shared_run/Zephrane-0.lock"
