@@ -454,6 +454,9 @@ public:
     }
 
     std::vector<EntryLog> log;
+    // Leaves HEXAVOND's last two stone heads alone until HEXAVOND itself has
+    // come into view (for a picture of it fighting).
+    bool spareLastHeads = false;
 
 private:
     // Where the player wants the ship this frame.
@@ -540,8 +543,23 @@ private:
             case kHexavond: {
                 // Its stone heads: level with the mouth of the nearest one ahead;
                 // only a hit there, while it is open, wears a head down.
-                int best = -1;
+                int best = -1, count = 0;
                 const int heads = std::min(2 * g.ogrumLevel - 1, 7);
+                for (int h = 0; h <= 7; h++) count += g.ogrumHp(h) > 0;
+                if (spareLastHeads && count <= 2 && g.rivalX < 0) {
+                    // Out of their rows, and as far from their columns as the field allows.
+                    float far = -1;
+                    for (float x : {1500.0f, g.fieldWidth / 2, g.fieldWidth - 1500}) {
+                        float nearest = 1e9f;
+                        for (int h = 0; h <= 7; h++)
+                            if (g.ogrumHp(h) > 0) nearest = std::min(nearest, std::fabs(g.ogrumX(h) - x));
+                        if (nearest > far) {
+                            far = nearest;
+                            wx = x;
+                        }
+                    }
+                    break;
+                }
                 for (int h = 0; h <= heads; h++) {
                     if (g.ogrumHp(h) <= 0 || g.ogrumX(h) > g.fieldWidth - 300 || g.ogrumX(h) < 1500) continue;
                     if (best < 0 || g.ogrumX(h) < g.ogrumX(best)) best = h;
