@@ -399,7 +399,8 @@ public:
         prevHeadY = g.dragonY(0, 0);
     }
 
-    // After each frame: the entry's frames, the damage dealt to it and the deaths.
+    // Before each frame, from what the last one left: the entry's frames, the
+    // damage dealt to it and the ship's deaths.
     void Track(int frame) {
         const int16_t index = g.bossRushActive ? g.bossRushIndex : kCrabFinale;
         if (log.empty() || log.back().index != index) {
