@@ -90,6 +90,24 @@ void RushOpponentScene() {
     Frames(100);
 }
 
+// BOSS RUSH late on: HEXAVOND's eight stone heads at level 4 hopping along
+// the shutters' rails and spitting rings, its spokes whirling, the ship's
+// ripples and missiles from four options tested against all of it.
+void RushHexavondScene() {
+    g.playMode = 5;
+    g.gameActive = kTrue;
+    ResetRound();
+    g.rushPickupStock = 0;
+    g.optionCount = 4;
+    g.weapon1Type = 1;
+    g.missilesEnabled = kTrue;
+    g.weapon1On = kTrue;
+    g.weapon2On = kTrue;
+    g.bossRushIndex = 7;  // MIREDOX, dying: the sequencer brings HEXAVOND in
+    g.rivalDeathTimer = 0;
+    Frames(200);
+}
+
 // BLUE BALL at its fullest: the fortress's four rows with twenty balls in
 // flight, three dragons, and the ship's weapon tested against all of it.
 // The ship is kept alive so the launches never pause.
@@ -203,6 +221,7 @@ const Scene kScenes[] = {
     {"nex_shots", NexShotsScene},
     {"laser_options", LaserOptionsScene},
     {"boss_rush_opponent", RushOpponentScene},
+    {"boss_rush_hexavond", RushHexavondScene},
     {"blue_ball_full", FullBlueBallScene},
     {"crab_corridor", CrabCorridorScene},
     {"lumidrax_full", LumidraxFullScene},
