@@ -2,6 +2,7 @@
 # the field and explodes, and the title's round goes on afterwards.
 set -euo pipefail
 . "$(dirname "$0")/lib/common.sh"
+. "$(dirname "$0")/lib/frames.sh"
 prog=$2
 
 # ocean PNG: pixels of the planet's blue sea in the picture.
@@ -19,11 +20,18 @@ sea() {
 }
 # no_sea: the middle holds (next to) no sea.
 no_sea() { [ "$(sea)" -lt 200 ]; }
+# texts_off: the title's menu rows have gone from a fresh screenshot.
+texts_off() {
+  grab "$win" "$WORK/title.png"
+  [ "$(lit_pixels "$WORK/title.png" "$TITLE_TEXT")" -lt 300 ]
+}
 
 start "$prog"
 win=$(window_of "$pid") || fail "no window"
 xdotool mousemove --window "$win" 40 40
-xdotool key --window "$win" t          # title texts off, so the middle is clear
+# The title's texts and logo off first, so that the middle is clear.
+xdotool key --window "$win" t
+wait_for 60 texts_off || fail "T left the title's texts on"
 xdotool key --window "$win" shift+e
 # The 240 frames of the ending: the planet comes to the middle, then goes.
 wait_count 90 2001 sea || fail "no planet in the middle during the ending ($top sea pixels)"
