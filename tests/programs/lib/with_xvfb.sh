@@ -32,7 +32,9 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 status=0
 bash "$test_script" "$WORK/bin/$(basename "$program")" "$WORK/bin/$(basename "$program_nos")" "$@" || status=$?
 if [ "$status" != 0 ]; then
-  echo "(display $DISPLAY; the X server's log follows)"
+  server="still running"
+  [ "$(cat "/proc/$xvfb_pid/comm" 2>/dev/null)" = Xvfb ] || server="no longer running"
+  echo "(display $DISPLAY, its X server $server; the server's log follows)"
   cat "$WORK/xvfb.log"
 fi
 exit "$status"
