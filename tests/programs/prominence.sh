@@ -78,7 +78,7 @@ xdotool mousemove --window "$win" 400 300
 sleep 0.3
 keys space
 wait_for 60 floor_burns || fail "no flames along the floor in the long round"
-# The round runs its 4000 frames.
+# The round runs on to its time over.
 wait_for 300 unlocked || true
 grep -qi '^SECRET=1' "$ini" 2>/dev/null || { cat "$WORK/$(basename "$prog").log"; fail "no time over without a miss was stored"; }
 kill -TERM "$pid"
