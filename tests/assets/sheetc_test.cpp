@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "pic_file.h"
@@ -42,6 +43,12 @@ int RunSheetc(const fs::path& manifest, const fs::path& out, std::string& err) {
     s << f.rdbuf();
     err = s.str();
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+}
+
+std::set<std::string> Names(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+    return names;
 }
 
 Surface LoadPic(const fs::path& p) {
@@ -284,6 +291,31 @@ INSTANTIATE_TEST_SUITE_P(
         BadManifest{"MaskOverTwoSizes", "0 pic shape.svg\n1 pic top.svg\n2 mask 0,1\n", 3, "differ in size"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A build may run the same sheet's step twice at once (two targets listing
+// its pictures): every run succeeds, and the folder ends with the pictures
+// alone, each as one run alone writes it.
+TEST(SheetcAtOnce, SeveralRunsIntoOneFolderAllSucceed) {
+    const fs::path dir = FreshDir("at-once");
+    const fs::path manifest = fs::path(FIXTURES_DIR) / "fixture.sheet";
+    std::string err;
+    ASSERT_EQ(RunSheetc(manifest, dir / "alone", err), 0) << err;
+    for (int round = 0; round < 5; ++round) {
+        const fs::path out = dir / ("out" + std::to_string(round));
+        const std::string cmd = "cd '" + dir.string() + "' && for i in 1 2 3 4 5 6 7 8; do ('" SHEETC_PATH "' '" +
+                                manifest.string() + "' -o '" + out.string() +
+                                "' || echo \"run $i failed\") >>runs.log 2>&1 & done; wait";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        std::ifstream log(dir / "runs.log");
+        std::stringstream s;
+        s << log.rdbuf();
+        ASSERT_EQ(s.str(), "") << "round " << round;
+        EXPECT_EQ(Names(out), Names(dir / "alone")) << "round " << round;
+        for (const auto& e : fs::directory_iterator(dir / "alone"))
+            EXPECT_EQ(ReadBytes((out / e.path().filename()).string()), ReadBytes(e.path().string())) << e.path();
+    }
+    fs::remove_all(dir);
+}
+
 // Comments, blank lines, Windows line ends and leading zeros are all fine;
 // an index is written under its plain number, which the build relies on.
 TEST(SheetcAccepts, LooseButValidManifestAndPlainIndexNames) {
@@ -293,10 +325,7 @@ TEST(SheetcAccepts, LooseButValidManifestAndPlainIndexNames) {
     fs::create_directory_symlink(fs::path(FIXTURES_DIR) / "fixture", dir / "ok");
     std::string err;
     ASSERT_EQ(RunSheetc(dir / "ok.sheet", dir / "out", err), 0) << err;
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir / "out")) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"7.pic", "8.pic", "9.pic"}));
+    EXPECT_EQ(Names(dir / "out"), (std::set<std::string>{"7.pic", "8.pic", "9.pic"}));
     fs::remove_all(dir);
 }
 

@@ -5,21 +5,19 @@
 # the option and nothing is left in the temporary folder.
 set -euo pipefail
 . "$(dirname "$0")/lib/common.sh"
+. "$(dirname "$0")/lib/xvfb.sh"
 
 ini="$(dirname "$1")/Zephrane.ini"
 tunes="$TEMP/zephrane-$(id -u)"
+
+tunes_written() { [ "$(find "$tunes" -name '*.mid' 2>/dev/null | wc -l)" = 13 ]; }
 
 # sound_on: switches sound on and waits until every tune is written.
 sound_on() {
   local win
   win=$(window_of "$pid") || { cat "$WORK/game.log"; fail "$1: no window"; }
-  sleep 0.5
   xdotool key --window "$win" s
-  for _ in $(seq 1 100); do
-    [ "$(find "$tunes" -name '*.mid' 2>/dev/null | wc -l)" = 13 ] && return 0
-    sleep 0.1
-  done
-  fail "$1: the tunes were not written"
+  wait_for 60 tunes_written || fail "$1: the tunes were not written"
 }
 
 # ended_cleanly WHAT STATUS: the program ended with STATUS, saved the option
@@ -41,12 +39,9 @@ for sig in TERM INT HUP QUIT; do
 done
 
 # A display of its own, to take away.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display2" >"$WORK/xvfb2.log" 2>&1 &
-xvfb2=$!
+start_xvfb xvfb2 || fail "lost display: no display of its own could be started"
+xvfb2=$xvfb_pid display2=$xvfb_display
 trap 'kill "$xvfb2" 2>/dev/null || true' EXIT
-for _ in $(seq 1 100); do [ -s "$WORK/display2" ] && break; sleep 0.1; done
-display2=":$(tr -d '[:space:]' <"$WORK/display2")"
-for _ in $(seq 1 100); do DISPLAY=$display2 xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 rm -f "$ini"
 DISPLAY=$display2 "$1" >"$WORK/game.log" 2>&1 &
 pid=$!

@@ -11,23 +11,14 @@ ini="$(dirname "$1")/Zephrane.ini"
 rm -f "$ini"
 start "$1"
 win=$(window_of "$pid") || { cat "$WORK/Zephrane.log"; fail "no window"; }
-sleep 1.5
 
 # Mode row, three steps to BLUE BALL (Shift passes the mode lock), one-miss
 # mode on, the shortest frame wait; the ship in front of the second core.
 xdotool key --window "$win" Down shift+Right shift+Right shift+Right 1 Next Next Next Next Next
-sleep 2  # until the key's message has gone
-grab "$win" "$WORK/title.png"
 xdotool mousemove --window "$win" 640 223
-sleep 0.3
-xdotool key --window "$win" space
 
-seen_fortress=0 seen_ball=0 ended=0
-for i in $(seq 1 120); do
-  sleep 0.3
-  grab "$win" "$WORK/frame.png"
-  # Back on the title: the round is over (the title itself is not looked at).
-  if [ "$i" -gt 4 ] && same_as "$WORK/frame.png" "$WORK/title.png" "$TITLE_TEXT"; then ended=1; break; fi
+seen_fortress=0 seen_ball=0
+look() {
   if [ "$seen_fortress" = 0 ] && [ "$(count_colour "$WORK/frame.png" "$FORTRESS" steel)" -gt 15000 ] &&
      [ "$(count_colour "$WORK/frame.png" "$TOP_BEAM" magenta)" -gt 500 ]; then
     seen_fortress=1
@@ -35,10 +26,10 @@ for i in $(seq 1 120); do
   if [ "$seen_ball" = 0 ] && [ "$(count_colour "$WORK/frame.png" "$BAND" ballblue)" -gt 50 ]; then
     seen_ball=1
   fi
-done
+}
+play_round look
 [ "$seen_fortress" = 1 ] || fail "the fortress was not seen during the round"
 [ "$seen_ball" = 1 ] || fail "no blue ball was seen during the round"
-[ "$ended" = 1 ] || fail "the round did not end within a minute"
 
 expect_game_over 3 "BLUE BALL"
 echo "blue_ball_round: ok"

@@ -21,22 +21,31 @@ count_colour() {
     END { print n + 0 }'
 }
 
+# looks_like KIND: a fresh screenshot around the ship shows more than 150
+# pixels of the kind's colours, and more than of any other machine's;
+# $verdict says what it showed.
+looks_like() {
+  local shot="$WORK/character$1.png" n m other
+  import -window "$win" -crop 260x200+540+370 +repage "$shot"
+  n=$(count_colour "$shot" "$1")
+  verdict="$n pixels of its colours"
+  [ "$n" -gt 150 ] || return 1
+  for other in 1 2 3 4 7; do
+    [ "$other" = "$1" ] && continue
+    m=$(count_colour "$shot" "$other")
+    verdict="$n pixels of its colours, $m of character $other's"
+    [ "$m" -lt "$n" ] || return 1
+  done
+}
+
 for kind in 1 2 3 4 7; do
   printf '[ZEPHRANE]\nPLAYER=%s\nSECRET=1\n' "$kind" >"$prog.ini"
   start "$prog"
   win=$(window_of "$pid") || fail "no window for character $kind"
   xdotool mousemove --window "$win" 660 470
-  if [ "$kind" = 7 ]; then sleep 7; else sleep 2; fi  # VANTROX takes about 80 frames to transform
-  import -window "$win" -crop 260x200+540+370 +repage "$WORK/character$kind.png"
+  # VANTROX takes about 80 frames to transform.
+  wait_for 60 looks_like "$kind" || fail "character $kind shows $verdict"
   kill -TERM "$pid"
   wait_exit "$pid" 20
-  n=$(count_colour "$WORK/character$kind.png" "$kind")
-  [ "$n" -gt 150 ] || fail "character $kind shows $n pixels of its colours"
-  # No other machine's family should dominate the same picture.
-  for other in 1 2 3 4 7; do
-    [ "$other" = "$kind" ] && continue
-    m=$(count_colour "$WORK/character$kind.png" "$other")
-    [ "$m" -lt "$n" ] || fail "character $kind looks like character $other ($m >= $n pixels)"
-  done
 done
 echo "characters: ok"

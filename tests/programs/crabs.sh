@@ -27,29 +27,35 @@ orange_x() {
     END { if (n) printf "%d %d\n", n, sx / n; else print "0 -1" }'
 }
 
+# walls: a fresh screenshot with the ceiling's and the floor's walls.
+walls() {
+  import -window "$win" "$WORK/corridor.png"
+  top=$(orange "$WORK/corridor.png" 0 0 800 100)
+  bottom=$(orange "$WORK/corridor.png" 0 490 800 100)
+  [ "$top" -gt 2000 ] && [ "$bottom" -gt 2000 ]
+}
+# crab NAME: a fresh screenshot with a crab in the corridor; sets $n and $x.
+crab() {
+  import -window "$win" "$WORK/$1.png"
+  read -r n x < <(orange_x "$WORK/$1.png")
+  [ "$n" -gt 200 ]
+}
+# walked: the crab in a fresh screenshot, well right of where it was first seen.
+walked() { crab crab2 && [ "$x" -gt $((x1 + 20)) ]; }
+
 printf '[ZEPHRANE]\nPLAYMODE=6\n' >"$prog.ini"
 start "$prog"
 win=$(window_of "$pid") || fail "no window"
-sleep 1
 xdotool mousemove --window "$win" 760 300
 xdotool key --window "$win" space
-sleep 1.5
-import -window "$win" "$WORK/corridor.png"
-top=$(orange "$WORK/corridor.png" 0 0 800 100)
-bottom=$(orange "$WORK/corridor.png" 0 490 800 100)
-[ "$top" -gt 2000 ] || fail "no ceiling wall ($top orange pixels)"
-[ "$bottom" -gt 2000 ] || fail "no floor wall ($bottom orange pixels)"
+top=0 bottom=0
+wait_for 60 walls || fail "no walls at the ceiling and the floor ($top and $bottom orange pixels)"
 
 # The crab enters from the left edge and keeps walking toward the ship.
-sleep 8
-import -window "$win" "$WORK/crab1.png"
-sleep 3
-import -window "$win" "$WORK/crab2.png"
-read -r n1 x1 < <(orange_x "$WORK/crab1.png")
-read -r n2 x2 < <(orange_x "$WORK/crab2.png")
-[ "$n1" -gt 200 ] || fail "no crab in the corridor ($n1 orange pixels)"
-[ "$n2" -gt 200 ] || fail "the crab has gone ($n2 orange pixels)"
-[ "$x2" -gt $((x1 + 20)) ] || fail "the crab does not walk toward the ship (x $x1 then $x2)"
+n=0 x=-1
+wait_for 90 crab crab1 || fail "no crab in the corridor ($n orange pixels)"
+x1=$x
+wait_for 60 walked || fail "the crab does not walk toward the ship (x $x1, then $x with $n orange pixels)"
 kill -0 "$pid" || fail "the program ended during the round"
 kill -TERM "$pid"
 wait_exit "$pid" 20

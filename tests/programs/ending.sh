@@ -2,6 +2,7 @@
 # the field and explodes, and the title's round goes on afterwards.
 set -euo pipefail
 . "$(dirname "$0")/lib/common.sh"
+. "$(dirname "$0")/lib/frames.sh"
 prog=$2
 
 # ocean PNG: pixels of the planet's blue sea in the picture.
@@ -12,19 +13,30 @@ ocean() {
     END { print n + 0 }'
 }
 
+# sea: a fresh screenshot of the middle of the field; prints its sea pixels.
+sea() {
+  import -window "$win" -crop 300x240+250+170 +repage "$WORK/middle.png"
+  ocean "$WORK/middle.png"
+}
+# no_sea: the middle holds (next to) no sea.
+no_sea() { [ "$(sea)" -lt 200 ]; }
+# texts_off: the title's menu rows have gone from a fresh screenshot.
+texts_off() {
+  grab "$win" "$WORK/title.png"
+  [ "$(lit_pixels "$WORK/title.png" "$TITLE_TEXT")" -lt 300 ]
+}
+
 start "$prog"
 win=$(window_of "$pid") || fail "no window"
 xdotool mousemove --window "$win" 40 40
-xdotool key --window "$win" t          # title texts off, so the middle is clear
+# The title's texts and logo off first, so that the middle is clear.
+xdotool key --window "$win" t
+wait_for 60 texts_off || fail "T left the title's texts on"
 xdotool key --window "$win" shift+e
-sleep 9.5                              # about frame 150 of 240: the planet near the middle
-import -window "$win" -crop 300x240+250+170 +repage "$WORK/planet.png"
-n=$(ocean "$WORK/planet.png")
-[ "$n" -gt 2000 ] || fail "no planet in the middle during the ending ($n sea pixels)"
-sleep 8                                # past the end: the title's round again
-import -window "$win" -crop 300x240+250+170 +repage "$WORK/after.png"
-m=$(ocean "$WORK/after.png")
-[ "$m" -lt 200 ] || fail "the ending did not end ($m sea pixels)"
+# The 240 frames of the ending: the planet comes to the middle, then goes.
+wait_count 90 2001 sea || fail "no planet in the middle during the ending ($top sea pixels)"
+cp "$WORK/middle.png" "$WORK/planet.png"
+wait_for 90 no_sea || fail "the ending did not end ($(ocean "$WORK/middle.png") sea pixels)"
 kill -0 "$pid" || fail "the program ended with the ending"
 kill -TERM "$pid"
 wait_exit "$pid" 20

@@ -6,6 +6,7 @@
 # Set ZEPHRANE_SHOT_DIR to keep the screenshots.
 set -euo pipefail
 . "$(dirname "$0")/lib/common.sh"
+. "$(dirname "$0")/lib/frames.sh"
 prog=$2  # the silent program: no audio needed
 
 # count PNG KIND: pixels of a colour family in the picture.
@@ -26,51 +27,49 @@ count() {
 printf '[ZEPHRANE]\nPLAYER=5\n' >"$prog.ini"
 start "$prog"
 win=$(window_of "$pid") || { cat "$WORK/$(basename "$prog").log"; fail "no window"; }
-sleep 1.5
 xdotool mousemove --window "$win" 120 80
+grab "$win" "$WORK/before.png"
 xdotool key --window "$win" shift+b
-sleep 0.5
+wait_for 30 row_changed "$MODE_VALUE" || fail "Shift+B did not pick the mode"
 xdotool key --window "$win" space
-sleep 0.3
+wait_for 60 in_game "$win" || fail "Space started no game"
 xdotool key --window "$win" z  # the ripples on
-sleep 9  # the hatch opens and the boss flies to its place
-import -window "$win" "$WORK/boss.png"
-if [ -n "${ZEPHRANE_SHOT_DIR:-}" ]; then mkdir -p "$ZEPHRANE_SHOT_DIR"; cp "$WORK/boss.png" "$ZEPHRANE_SHOT_DIR/"; fi
-convert "$WORK/boss.png" -crop 340x460+440+60 +repage "$WORK/boss_area.png"
-pearl=$(count "$WORK/boss_area.png" pearl)
-magenta=$(count "$WORK/boss_area.png" magenta)
-echo "boss: $pearl pearl, $magenta magenta pixels"
-[ "$pearl" -gt 2000 ] || fail "no pearl hull at the boss's place ($pearl pixels)"
-[ "$magenta" -gt 300 ] || fail "no magenta light at the boss's place ($magenta pixels)"
-# Nothing of the boss on the left: it stopped at its place (stars and the ship
-# count a few hundred there).
-convert "$WORK/boss.png" -crop 340x460+0+60 +repage "$WORK/left.png"
-left=$(count "$WORK/left.png" pearl)
-[ "$pearl" -gt $((4 * left)) ] || fail "as much pearl on the left ($left) as at the boss's place ($pearl)"
 
-bolts=0
-for _ in 1 2 3 4 5 6; do
-  sleep 0.4
-  import -window "$win" "$WORK/bolts.png"
-  convert "$WORK/bolts.png" -crop 460x480+0+60 +repage "$WORK/bolt_area.png"
-  n=$(count "$WORK/bolt_area.png" bolt)
-  [ "$n" -gt "$bolts" ] && bolts=$n
-done
-echo "bolts: $bolts glow pixels"
-[ "$bolts" -gt 40 ] || fail "no bolts flying left of the boss ($bolts pixels)"
-if [ -n "${ZEPHRANE_SHOT_DIR:-}" ]; then cp "$WORK/bolts.png" "$ZEPHRANE_SHOT_DIR/"; fi
+keep() { if [ -n "${ZEPHRANE_SHOT_DIR:-}" ]; then mkdir -p "$ZEPHRANE_SHOT_DIR"; cp "$WORK/$1.png" "$ZEPHRANE_SHOT_DIR/"; fi; }
+
+# at_place: in a fresh screenshot the boss's hull and light fill its place,
+# and nothing of it is on the left: it has stopped there (stars and the ship
+# count a few hundred pearl pixels on the left).
+at_place() {
+  import -window "$win" "$WORK/boss.png"
+  convert "$WORK/boss.png" -crop 340x460+440+60 +repage "$WORK/boss_area.png"
+  convert "$WORK/boss.png" -crop 340x460+0+60 +repage "$WORK/left.png"
+  pearl=$(count "$WORK/boss_area.png" pearl)
+  magenta=$(count "$WORK/boss_area.png" magenta)
+  left=$(count "$WORK/left.png" pearl)
+  [ "$pearl" -gt 2000 ] && [ "$magenta" -gt 300 ] && [ "$pearl" -gt $((4 * left)) ]
+}
+# The hatch opens and the boss flies to its place.
+pearl=0 magenta=0 left=0
+wait_for 90 at_place ||
+  fail "no boss at its place: $pearl pearl and $magenta magenta pixels there, $left pearl on the left"
+keep boss
+echo "boss: $pearl pearl, $magenta magenta pixels"
+
+# fresh NAME KIND GEOMETRY: a fresh screenshot's pixels of a colour family in a part of it.
+fresh() {
+  import -window "$win" "$WORK/$1.png"
+  convert "$WORK/$1.png" -crop "$3" +repage "$WORK/$1_area.png"
+  count "$WORK/$1_area.png" "$2"
+}
+wait_count 60 41 fresh bolts bolt 460x480+0+60 || fail "no bolts flying left of the boss ($top pixels)"
+keep bolts
+echo "bolts: $top glow pixels"
 
 # The ripples wear the first boss down; the second one's bolts follow.
-second=0
-for _ in $(seq 1 30); do
-  sleep 2
-  import -window "$win" "$WORK/second.png"
-  n=$(count "$WORK/second.png" cyan)
-  if [ "$n" -gt 40 ]; then second=$n; break; fi
-done
-if [ -n "${ZEPHRANE_SHOT_DIR:-}" ]; then cp "$WORK/second.png" "$ZEPHRANE_SHOT_DIR/"; fi
-echo "second boss: $second cyan bolt pixels"
-[ "$second" -gt 40 ] || fail "the second boss never fired"
+wait_count 150 41 fresh second cyan 800x600+0+0 || fail "the second boss never fired ($top cyan bolt pixels)"
+keep second
+echo "second boss: $top cyan bolt pixels"
 
 kill -TERM "$pid"
 wait_exit "$pid" 20

@@ -22,17 +22,17 @@ mkdir -m 700 "$HOME"
 
 start "$1"
 win=$(window_of "$pid") || { cat "$WORK/Zephrane.log"; fail "no window"; }
-sleep 0.5
 xdotool key --window "$win" s
 fresh=""
-for _ in $(seq 1 100); do
+# tunes_written: a fresh folder holds all 13 tunes; sets $fresh.
+tunes_written() {
+  local d
   for d in "$shared_tmp"/zephrane-0-*; do
     [ "$(find "$d" -name '*.mid' 2>/dev/null | wc -l)" = 13 ] && fresh=$d
   done
-  [ -n "$fresh" ] && break
-  sleep 0.1
-done
-[ -n "$fresh" ] || fail "no tunes in a fresh folder: $(ls -la "$shared_tmp")"
+  [ -n "$fresh" ]
+}
+wait_for 60 tunes_written || fail "no tunes in a fresh folder: $(ls -la "$shared_tmp")"
 [ "$(stat -c '%a %u' "$fresh")" = "700 0" ] || fail "the fresh folder is $(stat -c '%a %u' "$fresh")"
 grep -q "zephrane-0 belongs to another user; the tunes go to $fresh instead" "$WORK/Zephrane.log" ||
   fail "not said why: $(cat "$WORK/Zephrane.log")"

@@ -10,31 +10,22 @@ ini="$(dirname "$1")/Zephrane.ini"
 rm -f "$ini"
 start "$1"
 win=$(window_of "$pid") || { cat "$WORK/Zephrane.log"; fail "no window"; }
-sleep 1.5
 
 # Mode row, two steps to SHUTTER (Shift passes the mode lock), one-miss
 # mode on, the shortest frame wait; the ship on the floor at the right,
 # where the columns come in.
 xdotool key --window "$win" Down shift+Right shift+Right 1 Next Next Next Next Next
-sleep 2  # until the key's message has gone
-grab "$win" "$WORK/title.png"
 xdotool mousemove --window "$win" 767 560
-sleep 0.3
-xdotool key --window "$win" space
 
-seen_blocks=0 ended=0
-for i in $(seq 1 120); do
-  sleep 0.5
-  grab "$win" "$WORK/frame.png"
-  # Back on the title: the round is over (the title itself is not looked at).
-  if [ "$i" -gt 4 ] && same_as "$WORK/frame.png" "$WORK/title.png" "$TITLE_TEXT"; then ended=1; break; fi
-  if [ "$seen_blocks" = 0 ]; then
-    tips=$(count_colour "$WORK/frame.png" "$RIGHT_LOW" magenta)
-    if [ "$tips" -gt 40 ]; then seen_blocks=1; cp "$WORK/frame.png" "$WORK/blocks.png"; fi
+seen_blocks=0
+look() {
+  if [ "$seen_blocks" = 0 ] && [ "$(count_colour "$WORK/frame.png" "$RIGHT_LOW" magenta)" -gt 40 ]; then
+    seen_blocks=1
+    cp "$WORK/frame.png" "$WORK/blocks.png"
   fi
-done
+}
+play_round look
 [ "$seen_blocks" = 1 ] || fail "no shutter block was seen during the round"
-[ "$ended" = 1 ] || fail "the round did not end within a minute"
 
 expect_game_over 2 "SHUTTER"
 echo "shutter_round: ok"

@@ -6,6 +6,7 @@
 # Set ZEPHRANE_SHOT_DIR to keep the screenshots.
 set -euo pipefail
 . "$(dirname "$0")/lib/common.sh"
+. "$(dirname "$0")/lib/frames.sh"
 prog=$2  # the silent program: no audio needed
 
 # count PNG CONDITION: pixels below the HUD line that meet the condition.
@@ -21,18 +22,10 @@ snap() {
   if [ -n "${ZEPHRANE_SHOT_DIR:-}" ]; then mkdir -p "$ZEPHRANE_SHOT_DIR"; cp "$WORK/$1.png" "$ZEPHRANE_SHOT_DIR/"; fi
 }
 
-# best NAME CONDITION TIMES ENOUGH: the largest count over up to TIMES
-# screenshots, stopping once one reaches ENOUGH (a loaded machine plays slower).
-best() {
-  local top=0 n
-  for i in $(seq 1 "$3"); do
-    snap "$1$i"
-    n=$(count "$WORK/$1$i.png" "$2")
-    [ "$n" -gt "$top" ] && top=$n
-    [ "$top" -ge "$4" ] && break
-    sleep 0.5
-  done
-  echo "$top"
+# shot_count NAME CONDITION: a fresh screenshot's count of the condition.
+shot_count() {
+  snap "$1"
+  count "$WORK/$1.png" "$2"
 }
 
 play() {
@@ -47,16 +40,17 @@ stop() {
   wait_exit "$pid" 20
 }
 
-# VANTROX: weapon 1 on; the bolts leave once the transformation is done.
+# VANTROX: weapon 1 on; the bolts leave once the transformation is done
+# (about 80 frames, so a screenshot as soon as the game shows is taken
+# during it).
 play 7
 xdotool key --window "$win" space
-sleep 0.5
+wait_for 60 in_game "$win" || fail "Space started no game"
 xdotool mousemove --window "$win" 150 450
 xdotool key --window "$win" z
-sleep 0.8
-before=$(count "$(snap vantrox0 && echo "$WORK/vantrox0.png")" "$yellow")
-sleep 4.5
-after=$(best vantrox "$yellow" 12 150)
+before=$(shot_count vantrox0 "$yellow")
+wait_count 90 150 shot_count vantrox "$yellow" || true
+after=$top
 echo "VANTROX lasers: $before yellow pixels while transforming, $after after"
 [ "$after" -ge 150 ] || fail "no laser bolts seen ($after yellow pixels)"
 [ "$after" -gt $((before * 3)) ] || fail "laser bolts do not stand out ($before before, $after after)"
@@ -65,14 +59,15 @@ stop
 # The stone heads on the title, level 2, firing.
 play 7
 xdotool mousemove --window "$win" 150 300
-before_rings=$(count "$(snap heads0 && echo "$WORK/heads0.png")" "$cyan")
+before_rings=$(shot_count heads0 "$cyan")
 before_stone=$(count "$WORK/heads0.png" "$stone")
 xdotool key --window "$win" x
 xdotool key --window "$win" x
 xdotool key --window "$win" a
-sleep 3
-rings=$(best heads "$cyan" 12 150)
-stone_now=$(best stone "$stone" 12 $((before_stone + 2000)))
+wait_count 90 150 shot_count heads "$cyan" || true
+rings=$top
+wait_count 90 $((before_stone + 2000)) shot_count stone "$stone" || true
+stone_now=$top
 echo "stone heads: rings $before_rings -> $rings cyan pixels, stone $before_stone -> $stone_now"
 [ "$rings" -ge 150 ] || fail "no rings seen ($rings cyan pixels)"
 [ "$stone_now" -ge $((before_stone + 2000)) ] || fail "no stone heads seen ($before_stone -> $stone_now)"

@@ -8,15 +8,21 @@ set -euo pipefail
 . "$(dirname "$0")/lib/common.sh"
 probe=$3
 
+pixel() { convert "$WORK/$1.png" -format "%[fx:int(255*p{$2}.r+.5)],%[fx:int(255*p{$2}.g+.5)],%[fx:int(255*p{$2}.b+.5)]" info:; }
+# presented NAME: a fresh screenshot, NAME.png, shows the overlay: the probe
+# has presented its picture.
+presented() {
+  import -window "$win" "$WORK/$1.png"
+  [ "$(pixel "$1" 5,5)" = "0,255,0" ]
+}
+said() { grep -qx "$1" "$WORK/window_probe.log"; }
+
 # shoot NAME: starts the probe, checks its picture and keeps it as NAME.png;
 # the probe keeps running as $pid, its window $win.
 shoot() {
   start "$probe"
   win=$(window_of "$pid") || { cat "$WORK/window_probe.log"; fail "the probe showed no window"; }
-  sleep 0.5
-  import -window "$win" "$WORK/$1.png"
-  pixel() { convert "$WORK/$1.png" -format "%[fx:int(255*p{$2}.r+.5)],%[fx:int(255*p{$2}.g+.5)],%[fx:int(255*p{$2}.b+.5)]" info:; }
-  [ "$(pixel "$1" 5,5)" = "0,255,0" ] || fail "$1: overlay pixel is $(pixel "$1" 5,5), want green"
+  wait_for 30 presented "$1" || fail "$1: overlay pixel is $(pixel "$1" 5,5), want green"
   [ "$(pixel "$1" 39,29)" = "0,255,0" ] || fail "$1: overlay corner is $(pixel "$1" 39,29), want green"
   [ "$(pixel "$1" 40,29)" = "255,0,0" ] || fail "$1: pixel right of the overlay is $(pixel "$1" 40,29), want red"
   [ "$(pixel "$1" 100,200)" = "255,0,0" ] || fail "$1: left half is $(pixel "$1" 100,200), want red"
@@ -44,10 +50,11 @@ grep -qx "path surface" "$WORK/window_probe.log" || { cat "$WORK/window_probe.lo
 
 xdotool key --window "$win" a shift+b Return Escape Left F1 ctrl+z alt+Return Prior Next
 # Over the window (centred: its corner is at 480, 392) the pointer reads in desktop pixels.
+# Each is waited for: an end signal is taken before the events still queued.
 xdotool mousemove --window "$win" 100 50
-sleep 0.3
+wait_for 30 said "cursor 580 442" || true
 xdotool mousemove --window "$win" 10 10 click 1 click 3 click 2
-sleep 0.5
+wait_for 30 said "mouse 4 0" || true
 kill -TERM "$pid"
 wait_exit "$pid" 20
 log="$WORK/window_probe.log"

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "sheet.h"
 
 namespace fs = std::filesystem;
@@ -18,13 +20,19 @@ int Usage() {
     return 2;
 }
 
+// Through a temporary file of this run's own, so that a reader never sees
+// half a picture and two runs into one folder never take each other's file.
 void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
     fs::path tmp = path;
-    tmp += ".tmp";
+    tmp += "." + std::to_string(::getpid()) + ".tmp";
     {
         std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
         f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!f.flush()) throw sheetc::Error(tmp.string() + ": cannot be written");
+        if (!f.flush()) {
+            std::error_code ignored;
+            fs::remove(tmp, ignored);
+            throw sheetc::Error(tmp.string() + ": cannot be written");
+        }
     }
     fs::rename(tmp, path);
 }

@@ -49,12 +49,69 @@ sys.exit(0 if lit and alike >= 0.7 * lit else 1)
 
 # The menu rows of the title screen (the line above them blinks).
 TITLE_TEXT=490x160+70+362
+# The values of the title's MODE and BG rows.
+MODE_VALUE=330x28+240+394
+BG_VALUE=330x28+240+458
+# The W2 line at the top left, shown while an option key's message is.
+W2_LINE=150x26+40+64
+# The middle of the HUD's top line, where a game's TIMER stands.
+HUD_MIDDLE=200x24+280+0
 # The right of the playfield below the title's texts and the message line.
 RIGHT_LOW=240x214+560+360
 # The fortress's wall and the beam above the band; the band in front of the wall.
 FORTRESS=100x480+700+60
 TOP_BEAM=660x40+0+20
 BAND=660x480+0+60
+
+# lit_pixels FILE GEOMETRY: the number of pixels that are not (nearly) black
+# in the crop GEOMETRY.
+lit_pixels() {
+  convert "$1" -crop "$2" +repage -fx '(r + g + b > 0.5) ? 1 : 0' -format '%[fx:round(mean*w*h)]' info:
+}
+
+# row_changed GEOMETRY: a fresh screenshot of $win whose crop differs from
+# that of $WORK/before.png: the key has been taken and a frame drawn since
+# (a key that sets the title's round up anew wants that frame before Space).
+# The screenshot is left in $WORK/after.png.
+row_changed() {
+  grab "$win" "$WORK/after.png"
+  ! same_as "$WORK/after.png" "$WORK/before.png" "$1"
+}
+
+# message_gone WINDOW: true once the message of the last option key has
+# gone (the W2 line goes with it; the message line itself lies over the
+# title's scenery). The window's picture is left in $WORK/message.png.
+message_gone() {
+  grab "$1" "$WORK/message.png"
+  [ "$(lit_pixels "$WORK/message.png" "$W2_LINE")" -lt 100 ]
+}
+
+# in_game WINDOW: true once a game runs: the HUD's top line then reaches
+# across the window (LEFT, TIMER and FASTEST; the title shows FASTEST alone).
+in_game() {
+  grab "$1" "$WORK/hud.png"
+  [ "$(lit_pixels "$WORK/hud.png" "$HUD_MIDDLE")" -gt 500 ]
+}
+
+# play_round CHECK: the title, as left once the option keys' message has
+# gone, is kept as $WORK/title.png; Space starts a game, and the round's
+# frames are grabbed into $WORK/frame.png and CHECK run on each until the
+# title's menu is back. Uses $win.
+play_round() {
+  wait_for 60 message_gone "$win" || fail "the option keys' message did not go"
+  cp "$WORK/message.png" "$WORK/title.png"
+  xdotool key --window "$win" space
+  wait_for 60 off_title || fail "Space did not start a game"
+  local end=$((SECONDS + 150))
+  until grab "$win" "$WORK/frame.png" && same_as "$WORK/frame.png" "$WORK/title.png" "$TITLE_TEXT"; do
+    [ "$SECONDS" -lt "$end" ] || fail "the round did not end within 150 s"
+    "$1"
+  done
+}
+off_title() {
+  grab "$win" "$WORK/frame.png"
+  ! same_as "$WORK/frame.png" "$WORK/title.png" "$TITLE_TEXT"
+}
 
 # expect_game_over MODE NAME: Escape on the title ends the program cleanly, and
 # the settings file it leaves shows a round of that mode that was neither

@@ -20,38 +20,10 @@ mkdir -p "$WORK/bin" "$WORK/run" "$WORK/tmp"
 chmod 700 "$WORK/run"
 cp "$program" "$program_nos" "$WORK/bin/"
 
-# Xvfb picks a free display itself and writes its number once it is ready.
-# On a busy machine a server can still lose the race for a display or be slow
-# to take clients: such a start is ended and tried again.
-start_xvfb() {
-  : >"$WORK/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 1 150); do
-    [ -s "$WORK/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  [ -s "$WORK/display" ] || return 1
-  DISPLAY=":$(tr -d '[:space:]' <"$WORK/display")"
-  export DISPLAY
-  for _ in $(seq 1 150); do
-    kill -0 "$xvfb_pid" 2>/dev/null || return 1
-    xdpyinfo >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
-started=""
-for attempt in 1 2 3; do
-  if start_xvfb; then started=yes; break; fi
-  echo "Xvfb start $attempt failed; its log follows"
-  cat "$WORK/xvfb.log"
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait "$xvfb_pid" 2>/dev/null || true
-  xvfb_pid=""
-done
-[ -n "$started" ] || { echo "no virtual display could be started"; exit 1; }
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb xvfb || { echo "no virtual display could be started"; exit 1; }
+DISPLAY=$xvfb_display
+export DISPLAY
 export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$WORK/run" TEMP="$WORK/tmp" TMPDIR="$WORK/tmp" WORK
 unset SDL_VIDEODRIVER
 # In the sanitizer build the display and GL libraries leak at exit by design;
@@ -60,7 +32,9 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 status=0
 bash "$test_script" "$WORK/bin/$(basename "$program")" "$WORK/bin/$(basename "$program_nos")" "$@" || status=$?
 if [ "$status" != 0 ]; then
-  echo "(display $DISPLAY; the X server's log follows)"
+  server="still running"
+  [ "$(cat "/proc/$xvfb_pid/comm" 2>/dev/null)" = Xvfb ] || server="no longer running"
+  echo "(display $DISPLAY, its X server $server; the server's log follows)"
   cat "$WORK/xvfb.log"
 fi
 exit "$status"
