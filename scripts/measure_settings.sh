@@ -9,29 +9,9 @@
 set -euo pipefail
 build=${1:-build}
 runs=${RUNS:-5}
-game=$(realpath "$build/Zephrane")
-probe=$(realpath "$build/bench/start_probe")
-[ -x "$game" ] && [ -x "$probe" ] || { echo "build $build first (Zephrane and bench/start_probe)" >&2; exit 2; }
-
-WORK=$(mktemp -d /tmp/zephrane-measure-settings.XXXXXX)
-xvfb_pid="" game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && { kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; }
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-mkdir -p "$WORK/bin" "$WORK/run" "$WORK/tmp"
-chmod 700 "$WORK/run"
+. "$(dirname "$0")/measure_common.sh"
+measure_setup "$build" measure-settings
 cp "$game" "$WORK/bin/"
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 1 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(tr -d '[:space:]' <"$WORK/display")"
-for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$WORK/run" TEMP="$WORK/tmp" TMPDIR="$WORK/tmp"
-unset SDL_VIDEODRIVER
 
 # The files: records, then comment lines or short keys up to just under
 # the 4 MiB limit; and 200,000 small sections.

@@ -5,7 +5,8 @@
 # clients. Xvfb picks the display itself and writes its number once it is
 # ready. On a busy machine a server can still lose the race for a display or
 # be slow to take clients: such a start is ended and tried again, three
-# times in all; false when none took.
+# times in all; false when none took. -noreset: a server that resets when its
+# last client leaves (the readiness probe) can refuse the game that comes next.
 start_xvfb() {
   local attempt
   for attempt in 1 2 3; do
@@ -22,7 +23,7 @@ start_xvfb() {
 try_xvfb() {
   local end=$((SECONDS + 30))
   : >"$WORK/$1.display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/$1.display" >"$WORK/$1.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$WORK/$1.display" >"$WORK/$1.log" 2>&1 &
   xvfb_pid=$!
   until [ -s "$WORK/$1.display" ]; do
     kill -0 "$xvfb_pid" 2>/dev/null && [ "$SECONDS" -lt "$end" ] || return 1
